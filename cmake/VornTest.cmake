@@ -1,0 +1,27 @@
+# vorn_add_test(NAME name SOURCES ... LIBS ... [GUI])
+# Builds one GoogleTest program and registers its tests with ctest. GUI tests run on the
+# offscreen platform with settings kept in a temporary folder, never the user's; their
+# main() creates the QApplication (see qt_test_main.cpp).
+function(vorn_add_test)
+    if(NOT VORN_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+    set(tmp "${CMAKE_BINARY_DIR}/test-tmp/${T_NAME}")
+    set(env "VORN_TEST_TMP=${tmp}")
+    if(T_GUI)
+        find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+        add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/qt_test_main.cpp)
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::Test GTest::gtest)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen"
+             "XDG_CONFIG_HOME=${tmp}/config"
+             "HOME=${tmp}/home")
+    else()
+        add_executable(${T_NAME} ${T_SOURCES})
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    endif()
+    gtest_discover_tests(${T_NAME}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+        PROPERTIES ENVIRONMENT "${env}"
+        DISCOVERY_TIMEOUT 60)
+endfunction()
