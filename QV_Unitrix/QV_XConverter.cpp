@@ -16,6 +16,8 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace vorn::unitrix;
 
 namespace {
@@ -39,6 +41,15 @@ QFrame* line(QWidget* parent, QFrame::Shape shape, const std::string& name) {
     l->setFrameShadow(QFrame::Sunken);
     l->setObjectName(fromUtf8(name));
     return l;
+}
+
+// A wrapped caption must still show its longest word whole.
+int longestWordWidth(const QLabel* label) {
+    int widest = 0;
+    for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+    }
+    return widest + 2;
 }
 
 // Grid columns: row caption, a rule, then per unit its box, its caption and a rule.
@@ -90,7 +101,10 @@ void QV_XConverter::buildRows(QFrame* frame) {
             auto* caption = new QLabel(QString::fromUtf8(desc.captions[i].text), frame);
             caption->setObjectName(fromUtf8(indexedName(desc.labelName, i)));
             caption->setFont(captionFont);
-            caption->setWordWrap(desc.captions[i].twoLines);
+            if (desc.captions[i].twoLines) {
+                caption->setWordWrap(true);
+                caption->setMinimumWidth(longestWordWidth(caption));
+            }
             row.captions.push_back(caption);
             grid->addWidget(caption, 2 * r, boxColumn(i) + 1);
         }

@@ -2,6 +2,7 @@
 #include "TestHooks.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -78,6 +79,16 @@ TEST_F(ConverterTest, TabLeavesTheBoxToo) {
     QTest::keyClick(box(Flow, 0), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), box(Density, 0)) << "base-unit column first";
     EXPECT_EQ(text(Flow, 1), "7200");
+}
+
+TEST_F(ConverterTest, SwitchingWindowsDoesNotLeaveTheBox) {
+    focus(box(Mass, 0));
+    QTest::keyClicks(box(Mass, 0), "1");
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box(Mass, 0), &away);
+    EXPECT_EQ(text(Mass, 1), "");
+    focus(outside);
+    EXPECT_EQ(text(Mass, 1), "2.20463");
 }
 
 TEST_F(ConverterTest, LeavingAnEmptyBoxConvertsZero) {
