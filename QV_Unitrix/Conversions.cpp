@@ -4,8 +4,6 @@
 #include "Rounding.h"
 #include "UnitTable.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace vorn::unitrix {
@@ -48,10 +46,7 @@ template <class F> double orZero(F&& f) {
 } // namespace
 
 bool isCentipoise(const std::string& type, int index) {
-    std::string t = type;
-    std::transform(t.begin(), t.end(), t.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return t == "viscosity" && index == kCentipoiseUnit;
+    return lowerCase(type) == "viscosity" && index == kCentipoiseUnit;
 }
 
 double SIConversion(double value, const std::string& type, int index,

@@ -1,7 +1,6 @@
 #include "UnitTable.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <new>
 
@@ -87,13 +86,14 @@ UnitTable& sharedTable() {
     return table;
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+} // namespace
+
+std::string lowerCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
     return s;
 }
-
-} // namespace
 
 const UnitTable& unitTypes() {
     return sharedTable();
@@ -109,10 +109,10 @@ bool InitUnitTable() {
 }
 
 const UnitType* findQuantity(const std::string& type) {
-    const std::string wanted = lower(type);
+    const std::string wanted = lowerCase(type);
     const UnitTable& table = unitTypes();
     for (int slot = 0; slot < kQuantityCount; ++slot) {
-        if (lower(table[slot].sName) == wanted) {
+        if (lowerCase(table[slot].sName) == wanted) {
             return &table[slot];
         }
     }

@@ -39,6 +39,9 @@ const UnitTable& unitTypes();
 // is the same each time. False when filling failed.
 bool InitUnitTable();
 
+// ASCII letters in lower case; quantity names are compared that way.
+std::string lowerCase(std::string s);
+
 // The quantity whose name equals `type` ignoring letter case, or nullptr.
 const UnitType* findQuantity(const std::string& type);
 
