@@ -16,7 +16,7 @@ constexpr int kDecimals = 10;
 constexpr double kLaminarLimit = 2320;
 // Valid inputs leave the Colebrook search within about 400 steps; the cap only stops
 // inputs without a usable value (NaN, infinite) from stepping forever.
-constexpr int kMaxColebrookSteps = 100000;
+constexpr int kMaxColebrookSteps = 10000;
 
 std::optional<double> numberAt(const CResultSet& table, std::int32_t row, std::int32_t column) {
     try {

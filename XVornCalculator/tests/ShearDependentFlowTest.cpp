@@ -1,5 +1,6 @@
 #include "CalculatorFixture.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -32,6 +33,21 @@ TEST_F(CalculatorTest, ShearThinningGraph) {
     const Points paint = graph({{1, 10}, {10, 2}, {100, 0.5}, {1000, 0.2}});
     EXPECT_EQ(calc->computePressureDropForNonNewtonianLiquid(0.001, paint, 0.05, 10), 42343.75);
     EXPECT_NEAR(calc->computeApparentViscosity(0.001, 42343.75, 0.05, 10), 0.6495449, 1e-7);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(CalculatorTest, ManyPointGraphFollowsThePowerLaw) {
+    // 50 points of viscosity 10 x^-0.4 (a power-law liquid with index 0.6) from 0.1 to
+    // 10000 1/s. The closed form for such a liquid: wall stress
+    // 10 (Q (3n + 1) / (pi n R^3))^n = 153.75 Pa, a drop of 2 x 153.75 / R x L = 123002 Pa.
+    Points g;
+    for (int i = 0; i < 50; ++i) {
+        const double x = 0.1 * std::pow(10.0, 5.0 * i / 49);
+        g.push_back({x, 10 * std::pow(x, -0.4), 0});
+    }
+    g.push_back({0, 0, 0});
+    const double drop = calc->computePressureDropForNonNewtonianLiquid(0.001, g, 0.05, 10);
+    EXPECT_NEAR(drop, 123002, 0.03 * 123002); // ring integration and the 1 % tolerance
     EXPECT_TRUE(messages.messages.empty());
 }
 
