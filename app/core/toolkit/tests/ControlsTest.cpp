@@ -68,6 +68,8 @@ TEST(Controls, TwinsAreHiddenAndFoundByName) {
     EXPECT_EQ(control<QLineEdit>(&window, "txtInputFlow"), box);
     EXPECT_THROW(control<QLineEdit>(&window, "txtInputFlw"), RuntimeError);
     EXPECT_THROW(control<QComboBox>(&window, "txtInputFlow"), RuntimeError); // wrong kind
+    setTwipsGeometry(box, 120, 120, 1500, 285);
+    EXPECT_EQ(box->geometry(), QRect(8, 8, 100, 19));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "LineChart.h"
 
-#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <gtest/gtest.h>
@@ -9,10 +8,6 @@
 
 namespace vorn {
 namespace {
-
-QCategoryAxis* xAxisOf(const LineChart& chart) {
-    return qobject_cast<QCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).front());
-}
 
 TEST(LineChart, RegressionLineIsTheLeastSquaresLineOverTheRows) {
     LineChart chart;
@@ -47,18 +42,14 @@ TEST(LineChart, PointsWithoutValueAreLeftOutOfSeriesAndLine) {
     EXPECT_TRUE(chart.regressionPoints().isEmpty());
 }
 
-TEST(LineChart, EqualRowLabelsStayOneCategoryEach) {
+TEST(LineChart, EqualRowLabelsAreKeptAndLabelsFollowTheCategoryScale) {
     LineChart chart;
     chart.setData({"100", "100", "200", "200", "300"}, {1, 2, 3, 4, 5});
-    EXPECT_EQ(xAxisOf(chart)->count(), 5);
-    chart.setCategoryScale(false, 2, 1);
-    QStringList shown;
-    for (const QString& label : xAxisOf(chart)->categoriesLabels()) {
-        shown << QString(label).remove(QChar(0x200B));
-    }
-    EXPECT_EQ(shown, QStringList({"100", "", "200", "", "300"})); // a label every second
-    chart.setCategoryScale(false, 2, 2);
-    EXPECT_EQ(xAxisOf(chart)->count(), 3); // a tick every second category
+    EXPECT_EQ(chart.axisLabels(), QStringList({"100", "100", "200", "200", "300"}));
+    chart.setCategoryScale(false, 2, 1); // a label every second row, a tick at every row
+    EXPECT_EQ(chart.axisLabels(), QStringList({"100", "", "200", "", "300"}));
+    chart.setCategoryScale(false, 2, 2); // a tick every second row
+    EXPECT_EQ(chart.axisLabels(), QStringList({"100", "200", "300"}));
 }
 
 TEST(LineChart, TitlesAndLegend) {

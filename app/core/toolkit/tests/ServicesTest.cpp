@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,27 @@ TEST(Application, ErrorsEscapingAHandlerAreShownAndTheLoopGoesOn) {
     EXPECT_EQ(recorder.messages[0].text, "Overflow");
     EXPECT_EQ(recorder.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(recorder.messages[1].text, "boom");
+}
+
+TEST(Application, AnErrorThrownInASlotUnwindsThroughQtToTheCatcher) {
+    MessageRecorder recorder;
+    QPushButton button;
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        ++clicks;
+        throw RuntimeError(errInvalidCall);
+    });
+    runReportingErrors([&] {
+        button.click();
+        return true;
+    });
+    runReportingErrors([&] {
+        button.click(); // the button still works after the first error
+        return true;
+    });
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.messages[1].text, "Invalid procedure call or argument");
 }
 
 TEST(Locale, SeparatorComesFromTheDefaultLocale) {
