@@ -96,6 +96,7 @@ private:
     }
     void resize(int rows, int cols);
     void clampCursor();
+    void repaintAll();
 
     int rows_ = 0;
     int cols_ = 0;
