@@ -20,6 +20,11 @@ void checkIndex(const QComboBox* combo, int index, int error) {
 }
 } // namespace
 
+void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
+}
+
 QLineEdit* makeTwin(QWidget* parent, const QString& name) {
     auto* twin = new QLineEdit(parent);
     twin->setObjectName(name);

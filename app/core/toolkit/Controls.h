@@ -22,6 +22,13 @@
 
 namespace vorn {
 
+// Window layouts are given in twips (1/1440 inch); on the screen 15 twips make one pixel.
+constexpr int twipsToPixels(int twips) {
+    return (twips + 7) / 15;
+}
+// Places `widget` at left, top with width and height, all in twips.
+void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
+
 // A hidden text box named `name` (for example "txtInputFlowSI") owned by `parent`.
 QLineEdit* makeTwin(QWidget* parent, const QString& name);
 

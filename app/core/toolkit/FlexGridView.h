@@ -4,6 +4,7 @@
 // (15 twips = 1 pixel). The view does no editing of its own: clicks and arrow keys move the
 // grid's cursor; the key signals carry Qt key codes and the typed text to the window's
 // handlers, which decide what typing does to a cell.
+#include "Controls.h"
 #include "FlexGrid.h"
 
 #include <QTableView>
@@ -18,7 +19,7 @@ public:
 
     FlexGrid* grid() const { return grid_; }
 
-    static int twipsToPixels(int twips) { return (twips + 7) / 15; }
+    static int twipsToPixels(int twips) { return vorn::twipsToPixels(twips); }
 
 signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);

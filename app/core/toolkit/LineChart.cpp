@@ -1,14 +1,13 @@
 #include "LineChart.h"
 
-#include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
-#include <QSet>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -28,16 +27,24 @@ constexpr double kScreenDpi = 96.0; // 15 twips per pixel
 
 LineChart::LineChart(QWidget* parent)
     : QChartView(parent), chart_(new QChart), series_(new QLineSeries(chart_)),
-      xAxis_(new QCategoryAxis(chart_)), yAxis_(new QValueAxis(chart_)) {
+      xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)) {
     setChart(chart_); // the view owns the chart
     setRenderHint(QPainter::Antialiasing);
     chart_->addSeries(series_);
-    xAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    xAxis_->setTickType(QValueAxis::TicksDynamic);
+    xAxis_->setTickAnchor(positionOf(0));
+    xAxis_->setMinorTickCount(0);
+    xAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    xAxis_->setLabelsBrush(Qt::transparent);
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     series_->attachAxis(xAxis_);
     series_->attachAxis(yAxis_);
+    yAxis_->setLabelFormat(QStringLiteral("%.6g"));
+    // Axis numbers in the user's locale, as every number the user reads.
+    chart_->setLocalizeNumbers(true);
     chart_->legend()->setVisible(false);
+    connect(chart_, &QChart::plotAreaChanged, this, &LineChart::placeAxisLabels);
     rebuildAxis();
 }
 
@@ -67,25 +74,22 @@ void LineChart::setData(const QStringList& rowLabels, const QList<double>& value
 }
 
 void LineChart::rebuildAxis() {
-    for (const QString& label : xAxis_->categoriesLabels()) {
-        xAxis_->remove(label);
-    }
     const int n = rowCount();
     const int perTick = autoScale_ ? 1 : divisionsPerTick_;
     const int perLabel = autoScale_ ? 1 : divisionsPerLabel_;
-    xAxis_->setStartValue(0.5);
     xAxis_->setRange(0.5, std::max(n, 1) + 0.5);
-    // The axis keys its categories by label text: equal labels and the unlabelled ticks are
-    // told apart by trailing zero-width spaces, which draw nothing.
-    QSet<QString> used;
-    for (int i = 0; i < n; i += perTick) {
-        QString label = i % perLabel == 0 ? labels_[i] : QString();
-        while (used.contains(label)) {
-            label += QChar(0x200B);
-        }
-        used.insert(label);
-        xAxis_->append(label, positionOf(i));
+    xAxis_->setTickInterval(perTick);
+    for (QGraphicsSimpleTextItem* item : axisLabels_) {
+        delete item;
     }
+    axisLabels_.clear();
+    for (int i = 0; i < n; i += perTick) {
+        auto* item =
+            new QGraphicsSimpleTextItem(i % perLabel == 0 ? labels_[i] : QString(), chart_);
+        item->setData(0, positionOf(i));
+        axisLabels_.push_back(item);
+    }
+    placeAxisLabels();
 
     double low = 0;
     double high = 0;
@@ -109,6 +113,27 @@ void LineChart::rebuildAxis() {
     }
     yAxis_->setRange(low, high);
     yAxis_->applyNiceNumbers();
+}
+
+void LineChart::placeAxisLabels() {
+    const QRectF plot = chart_->plotArea();
+    const double span = xAxis_->max() - xAxis_->min();
+    for (QGraphicsSimpleTextItem* item : axisLabels_) {
+        item->setFont(xAxis_->labelsFont());
+        item->setBrush(QBrush(Qt::black));
+        const double x =
+            plot.left() + (item->data(0).toDouble() - xAxis_->min()) / span * plot.width();
+        // Below the tick marks, in the room the axis keeps for its own (invisible) numbers.
+        item->setPos(x - item->boundingRect().width() / 2, plot.bottom() + 6);
+    }
+}
+
+QStringList LineChart::axisLabels() const {
+    QStringList texts;
+    for (const QGraphicsSimpleTextItem* item : axisLabels_) {
+        texts << item->text();
+    }
+    return texts;
 }
 
 void LineChart::setTitleText(const QString& title) {

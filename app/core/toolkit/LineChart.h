@@ -3,21 +3,24 @@
 // series whose rows are equally spaced categories on the x axis, each with a label text and
 // a value (a NaN value is a point without value: it is left out and the line joins its
 // neighbours), titles for the chart and both axes, the series' legend text, and an optional
-// least-squares regression line drawn as a second series. The chart holds no engineering logic: it
-// shows the values it is given.
+// least-squares regression line drawn as a second series. The chart holds no engineering
+// logic: it shows the values it is given.
 //
-// The x axis is a category axis (QCategoryAxis) with a boundary at every tick, so the row
-// labels need not be numbers and equal labels are allowed; QCategoryAxis keys its
-// categories by label text, so labels are made unique with trailing zero-width spaces,
-// which draw nothing.
+// The x axis is a value axis over the row positions (row i at i + 1) whose own numbers are
+// drawn invisible, only to reserve their room; the row labels are drawn into that room by
+// the chart, centred on their rows. Qt's category axes were no fit: they key categories by
+// label text (equal labels, as two points of equal speed give, would merge) and cut labels
+// to the width of one category, so most labels of a dense curve showed as "...".
 #include <QChartView>
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class QCategoryAxis;
+#include <vector>
+
 class QChart;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QValueAxis;
 
@@ -48,6 +51,9 @@ public:
     void setData(const QStringList& rowLabels, const QList<double>& values);
     int rowCount() const { return static_cast<int>(labels_.size()); }
     QStringList rowLabels() const { return labels_; }
+    // The labels drawn under the x axis, one per tick from the first row on, empty where a
+    // tick has no label.
+    QStringList axisLabels() const;
     QList<double> values() const { return values_; }
 
     void setTitleText(const QString& title);
@@ -79,13 +85,15 @@ public:
 
 private:
     void rebuildAxis();
+    void placeAxisLabels();
     void rebuildRegression();
     void renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const;
 
     QChart* chart_;
     QLineSeries* series_;
     QLineSeries* regression_ = nullptr;
-    QCategoryAxis* xAxis_;
+    QValueAxis* xAxis_;
+    std::vector<QGraphicsSimpleTextItem*> axisLabels_; // owned by the chart
     QValueAxis* yAxis_;
     QStringList labels_;
     QList<double> values_;
