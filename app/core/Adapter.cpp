@@ -194,8 +194,9 @@ bool setLabelFromRecord(QLabel* lbl, const ResultSetPtr& rs, const std::string& 
     }
     lbl->clear();
     const int column = columnNamed(*rs, fieldName);
-    if (column >= 0) {
-        skipErrors([&] { lbl->setText(cell(*rs, row, column)); });
+    if (column >= 0 && !skipErrors([&] { lbl->setText(cell(*rs, row, column)); })) {
+        lbl->clear(); // a row the table refuses
+        return false;
     }
     return true;
 }

@@ -110,6 +110,9 @@ TEST(Binding, SetLabelFromRecord) {
     EXPECT_FALSE(setLabelFromRecord(&lbl, rs, "LiquidName", 1));
     EXPECT_EQ(lbl.text(), "");
     lbl.setText("old");
+    EXPECT_FALSE(setLabelFromRecord(&lbl, rs, "LiquidName", -2));
+    EXPECT_EQ(lbl.text(), "");
+    lbl.setText("old");
     EXPECT_FALSE(setLabelFromRecord(&lbl, emptyAnswer(), "LiquidName", 0));
     EXPECT_EQ(lbl.text(), "");
 }
