@@ -1,6 +1,7 @@
 #include "ValueField.h"
 
 #include "CVornCalculator.h"
+#include "Controls.h"
 #include "Declaration.h"
 #include "Hooks.h"
 #include "NumberText.h"
@@ -138,6 +139,11 @@ std::optional<std::string> unitTextOfSI(const CVornCalculator& calc, const std::
         return std::nullopt;
     }
     return unitValueText(value);
+}
+
+ValueField findValueField(const QObject* window, const QString& name) {
+    return {control<QLineEdit>(window, "txt" + name), control<QComboBox>(window, "cb" + name),
+            control<QLineEdit>(window, "txt" + name + "SI")};
 }
 
 bool checkNumericText(const QString& s) {

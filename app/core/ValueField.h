@@ -15,8 +15,19 @@
 class CVornCalculator;
 class QComboBox;
 class QLineEdit;
+class QObject;
 
 namespace vorn {
+
+// The three controls of one value field.
+struct ValueField {
+    QLineEdit* txtValue = nullptr;
+    QComboBox* cbUnit = nullptr;
+    QLineEdit* txtSI = nullptr;
+};
+// The field `name` of a window: "txt" + name, "cb" + name and "txt" + name + "SI", found by
+// objectName; a missing control throws RuntimeError 424.
+ValueField findValueField(const QObject* window, const QString& name);
 
 inline constexpr const char* kNotANumberMessage = "The value you entered is not a number !";
 inline constexpr const char* kNotPositiveMessage = "The value you entered is not positive!";

@@ -55,7 +55,9 @@ protected:
     void SetUp() override {
         const QString dir = qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath());
         QDir().mkpath(dir);
-        file = QDir(dir).filePath("core-print.pdf");
+        // ctest runs the tests in parallel: one file per test.
+        file = QDir(dir).filePath(
+            QString("%1.pdf").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         QFile::remove(file);
         scope = std::make_unique<PrinterFactoryScope>(pdfPrinterFactory(file));
         printer = choosePrinter();

@@ -1,6 +1,7 @@
 #include "ValueField.h"
 #include "Adapter.h"
 #include "CoreTestSupport.h"
+#include "RuntimeError.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -184,6 +185,22 @@ TEST_F(ValueFieldWindow, UnitChangeThatNeedsAMissingDensityKeepsTheTwin) {
     cbUnit->setCurrentIndex(cbUnit->findText("bar"));
     cbUnit->setCurrentIndex(cbUnit->findText("m"));
     EXPECT_EQ(txtValue->text(), "20.38736");
+}
+
+TEST_F(ValueFieldWindow, FoundByName) {
+    const ValueField field = findValueField(&window, "InputPressure");
+    EXPECT_EQ(field.txtValue, txtValue);
+    EXPECT_EQ(field.cbUnit, cbUnit);
+    EXPECT_EQ(field.txtSI, txtSI);
+    EXPECT_THROW(findValueField(&window, "InputFlow"), RuntimeError);
+}
+
+TEST_F(ValueFieldWindow, ConversionOfATextThatIsNoNumberKeepsTheTwin) {
+    type("4");
+    const QSignalBlocker quiet(txtValue);
+    txtValue->setText("1.2.3");
+    convertToSI(txtValue, cbUnit, txtSI, 0);
+    EXPECT_EQ(txtSI->text(), "400000");
 }
 
 TEST_F(ValueFieldWindow, EmptyTwinIsShownAsZero) {
