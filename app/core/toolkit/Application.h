@@ -1,8 +1,7 @@
 #pragma once
 // The program's application object. An error that escapes an event handler is caught at the
 // event loop, shown as a message box with the critical icon and its description, and the
-// program goes on with the next event. The handler's remaining statements do not run; unlike
-// an unhandled error in the original runtime, the program does not end.
+// program goes on with the next event; the handler's remaining statements do not run.
 #include <QApplication>
 
 #include <functional>

@@ -55,7 +55,7 @@ void addComboItem(QComboBox* combo, const QString& text, int data, int position)
     const bool append = position < 0 || position >= combo->count();
     const int at = append ? combo->count() : position;
     combo->insertItem(at, text, data);
-    // Inserting into an empty list selects the new item; the original kept "no selection".
+    // Inserting into an empty list selects the new item; our lists keep "no selection".
     combo->setCurrentIndex(selected < 0 ? -1 : (selected >= at ? selected + 1 : selected));
 }
 

@@ -54,7 +54,7 @@ void clearCombo(QComboBox* combo);
 // Sets the selection from code without running any handler; -1 selects nothing.
 void setComboIndexQuietly(QComboBox* combo, int index);
 // Selects entry `index` from code and runs the click handling (QComboBox::activated) as the
-// original list did when code set its position. An index outside the list throws
+// windows expect when code sets the position. An index outside the list throws
 // RuntimeError 380 ("Invalid property value") and keeps the selection.
 void selectComboIndex(QComboBox* combo, int index);
 // Item data of entry `index` (Qt::UserRole as a whole number; 0 when unset); index outside

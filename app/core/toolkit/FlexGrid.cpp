@@ -83,7 +83,7 @@ void FlexGrid::setFixedRows(int fixedRows) {
         throw RuntimeError(errInvalidRow, "Invalid Row value");
     }
     fixedRows_ = fixedRows;
-    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    repaintAll();
 }
 
 void FlexGrid::setFixedCols(int fixedCols) {
@@ -91,7 +91,13 @@ void FlexGrid::setFixedCols(int fixedCols) {
         throw RuntimeError(errInvalidCol, "Invalid Col value");
     }
     fixedCols_ = fixedCols;
-    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    repaintAll();
+}
+
+void FlexGrid::repaintAll() {
+    if (rows_ > 0 && cols_ > 0) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    }
 }
 
 void FlexGrid::setRow(int row) {

@@ -4,8 +4,7 @@
 // are header cells, and one current cell (Row, Col) is the cursor through which most code
 // reads and writes.
 //
-// Rules kept from the grid the program was written for, because the list routines rely on
-// them:
+// Rules the list routines rely on:
 // - setRow/setCol with an index outside the grid throw RuntimeError 30009 ("Invalid Row
 //   value") / 30010 ("Invalid Col value") and keep the old cursor; callers that ignore
 //   errors thus keep reading the old coordinate.
@@ -96,6 +95,7 @@ private:
     }
     void resize(int rows, int cols);
     void clampCursor();
+    void repaintAll();
 
     int rows_ = 0;
     int cols_ = 0;

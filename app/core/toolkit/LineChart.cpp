@@ -118,13 +118,22 @@ void LineChart::rebuildAxis() {
 void LineChart::placeAxisLabels() {
     const QRectF plot = chart_->plotArea();
     const double span = xAxis_->max() - xAxis_->min();
+    double lastRight = -1e9;
     for (QGraphicsSimpleTextItem* item : axisLabels_) {
         item->setFont(xAxis_->labelsFont());
         item->setBrush(QBrush(Qt::black));
         const double x =
             plot.left() + (item->data(0).toDouble() - xAxis_->min()) / span * plot.width();
+        const double width = item->boundingRect().width();
         // Below the tick marks, in the room the axis keeps for its own (invisible) numbers.
-        item->setPos(x - item->boundingRect().width() / 2, plot.bottom() + 6);
+        item->setPos(x - width / 2, plot.bottom() + 6);
+        // A label that would overlap the one before it is left out, so dense curves stay
+        // readable.
+        const bool fits = item->text().isEmpty() || x - width / 2 >= lastRight + 4;
+        item->setVisible(fits);
+        if (fits && !item->text().isEmpty()) {
+            lastRight = x + width / 2;
+        }
     }
 }
 

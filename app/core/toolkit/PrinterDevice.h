@@ -9,7 +9,9 @@
 // (a transform would scale the fonts a second time).
 //
 // A print that runs past the bottom of the printable area starts a new page by itself and
-// continues at its top, as the printer the program was written for did.
+// continues at its top, as a line printer does. Only text that is
+// drawn breaks the page: empty lines past the bottom just move the position, so they leave
+// no blank page behind.
 #include <QFont>
 #include <QImage>
 #include <QPagedPaintDevice>

@@ -3,6 +3,7 @@
 #include "FlexGridView.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vorn {
@@ -146,6 +147,19 @@ TEST(FlexGridView, ZeroWidthColumnsAreHiddenAndWidthsFollowTheTwips) {
     EXPECT_TRUE(view.isColumnHidden(0));
     EXPECT_EQ(view.columnWidth(11), FlexGridView::twipsToPixels(1000));
     EXPECT_EQ(errorNumberOf([&] { grid->setColWidth(12, 10); }), FlexGrid::errInvalidCol);
+}
+
+TEST(FlexGridView, AMouseClickOnADataCellMovesTheCursorAndClicks) {
+    FlexGridView view(nullptr, 4, 12, 1, 1);
+    view.resize(800, 200);
+    view.show();
+    QSignalSpy clicks(view.grid(), &FlexGrid::clicked);
+    const QPoint cell = view.visualRect(view.grid()->index(2, 4)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(view.grid()->rowSel(), 2);
+    EXPECT_EQ(view.grid()->col(), 4);
+    EXPECT_EQ(view.currentIndex(), view.grid()->index(2, 4));
 }
 
 } // namespace

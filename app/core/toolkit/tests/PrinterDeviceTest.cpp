@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,25 @@ TEST(PrinterDevice, DialogStepCancelsWithErrorNumberAndPrintsNothing) {
     printer->newPage();
     printer->endDoc();
     EXPECT_EQ(countPages(path), 2);
+}
+
+TEST(PrinterDevice, PrintsThroughAPrinterAsThroughAPdfWriter) {
+    const QString path = tempPdf("printer.pdf");
+    auto qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    qprinter->setOutputFormat(QPrinter::PdfFormat);
+    qprinter->setOutputFileName(path);
+    qprinter->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    PrinterDevice printer(std::move(qprinter));
+    PrinterDevice pdf(makePdfDevice(tempPdf("same.pdf")));
+    EXPECT_NEAR(printer.scaleWidth(), pdf.scaleWidth(), 0.01);
+    printer.setFontSize(12);
+    pdf.setFontSize(12);
+    // The same text measures the same on devices of different resolution.
+    EXPECT_NEAR(printer.textWidth("Notes: "), pdf.textWidth("Notes: "), 0.3);
+    printer.print("Notes: ");
+    printer.endDoc();
+    EXPECT_EQ(countPages(path), 1);
 }
 
 } // namespace
