@@ -23,12 +23,6 @@ ResultSetPtr liquidsJoin() {
                       {"1", "Acids", "11", "1", "Formic acid"}});
 }
 
-// KeyedTree's destructor lets its model's reset reach members already destroyed; until the
-// toolkit disconnects them itself, the tests cut those connections before the tree goes.
-struct TestTree : KeyedTree {
-    ~TestTree() override { QObject::disconnect(model(), nullptr, this, nullptr); }
-};
-
 QStringList comboItems(const QComboBox& cb) {
     QStringList items;
     for (int i = 0; i < cb.count(); ++i) {
@@ -58,7 +52,7 @@ TEST(LiquidTree, NodesOfTheJoin) {
 }
 
 TEST(LiquidTree, FillTreeView) {
-    TestTree tree;
+    KeyedTree tree;
     EXPECT_TRUE(
         fillTreeView(&tree, liquidsJoin(), "Liquids List", "LiquidFamilyName", "LiquidName"));
     EXPECT_EQ(tree.nodeCount(), 5);
@@ -83,7 +77,7 @@ TEST(LiquidTree, FillTreeView) {
 }
 
 TEST(LiquidTree, NoNestedRebuildFromAHandler) {
-    TestTree tree;
+    KeyedTree tree;
     int nested = 0;
     fillTreeView(&tree, liquidsJoin(), "Liquids List", "LiquidFamilyName", "LiquidName");
     tree.selectKey("Child10");

@@ -28,6 +28,8 @@ KeyedTree::KeyedTree(QWidget* parent) : QTreeWidget(parent) {
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &KeyedTree::dropRemovedNodes);
 }
 
+KeyedTree::~KeyedTree() { disconnect(model(), nullptr, this, nullptr); }
+
 void KeyedTree::dropRemovedNodes() {
     std::unordered_set<const QTreeWidgetItem*> live;
     std::vector<const QTreeWidgetItem*> pending{invisibleRootItem()};

@@ -18,6 +18,8 @@ public:
     enum : int { errElementNotFound = 35601, errKeyNotUnique = 35602 };
 
     explicit KeyedTree(QWidget* parent = nullptr);
+    // The model outlives our key index while QTreeWidget's destructor runs: disconnect first.
+    ~KeyedTree() override;
 
     // Adds a node as a child of the node keyed `parentKey`, or at the top when `parentKey` is
     // empty. A key already present throws RuntimeError 35602 "Key is not unique in
