@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,10 @@ inline GridRows gridRows(const FlexGrid* grid) {
 class MainWindowFixture : public ::testing::Test {
 public: // the table-driven tests reach the helpers from their case lambdas
     void SetUp() override {
+        // ctest runs the tests of this program side by side: each process gets a settings
+        // folder of its own, so one test's measurement system is not another's.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(testDatabasePath("settings")));
         installSettingsHook();
         oDataMapper.reset();
         oCalculator.reset();
