@@ -20,12 +20,15 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <exception>
 
 using namespace vorn;
 
 namespace {
+
+constexpr int kPumpListColumnWidth = 1000; // twips, as the list header lays the columns out
 
 double numberOf(const QLineEdit* box) {
     const auto value = textToNumber(box->text().toStdString());
@@ -115,15 +118,34 @@ void PumpSelectionPage::btnSearchPump_Click() {
     }
 }
 
+// The list gains all its rows at once and its cells are written directly: the same grid as
+// adding the rows one by one after the clear (rows 1..n, columns 1..11, the lubrication
+// column shown as the last row says, the cursor on the last row), but without growing the
+// grid a thousand times, which made a large family wait for the list.
 void PumpSelectionPage::fillPumpList(const std::vector<PumpListRow>& rows) {
     FlexGrid* grid = pumpList();
-    for (const PumpListRow& row : rows) {
-        PumpListTexts texts;
-        for (int k = 0; k < kPumpListTexts; ++k) {
-            texts[k] = QString::fromStdString(row[k]);
-        }
-        addGridRow(grid, texts);
+    if (rows.empty()) {
+        return;
     }
+    {
+        // The view follows every cell and cursor move; it catches up once, below.
+        const QSignalBlocker quiet(grid);
+        const int first = grid->rows();
+        grid->setRows(first + static_cast<int>(rows.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (int k = 0; k < kPumpListTexts; ++k) {
+                grid->setTextMatrix(first + static_cast<int>(i), k + 1,
+                                    QString::fromStdString(rows[i][k]));
+            }
+        }
+        grid->setColWidth(kLubricationColumn,
+                          rows.back()[kPumpListTexts - 1].empty() ? 0 : kPumpListColumnWidth);
+        grid->setRow(grid->rows() - 1);
+        grid->setCol(kSpeedColumn);
+    }
+    // The rows arrive sorted by speed; the grid's own sort on the speed column keeps them so
+    // and makes the view read the grid anew.
+    grid->sort(FlexGrid::kSortNumericAscending);
 }
 
 // ---- hand-off and sizing link -------------------------------------------------------------
