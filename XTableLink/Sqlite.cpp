@@ -1,0 +1,225 @@
+#include "Sqlite.h"
+
+#include "NumberText.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace vorn {
+
+namespace {
+// Wait this long for another connection (an add dialog) to finish its write.
+constexpr int kBusyTimeoutMs = 5000;
+
+bool onlyBlanks(const char* text) {
+    for (; text != nullptr && *text != '\0'; ++text) {
+        const char c = *text;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';') {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool isDatabaseFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+void SqliteConnection::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+SqliteConnection SqliteConnection::openWith(const std::string& path, int flags) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    SqliteConnection c;
+    c.db_.reset(raw); // a failed open still hands over a handle to release
+    if (rc != SQLITE_OK) {
+        throw SqliteError(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), rc);
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    return c;
+}
+
+SqliteConnection SqliteConnection::openExisting(const std::string& path) {
+    if (!isDatabaseFile(path)) {
+        throw SqliteError(kDatabaseNotFound, SQLITE_CANTOPEN);
+    }
+    SqliteConnection c = openWith(path, SQLITE_OPEN_READWRITE);
+    // The engine reads the file lazily; touch it now so a file that is not a database
+    // fails at open with the engine's message.
+    SqliteStatement probe(c, "select count(*) from sqlite_master");
+    probe.run();
+    return c;
+}
+
+SqliteConnection SqliteConnection::create(const std::string& path) {
+    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void SqliteConnection::execute(std::string_view sql) {
+    SqliteStatement(*this, sql).run();
+}
+
+void SqliteConnection::executeScript(const std::string& sql) {
+    if (!isOpen()) {
+        throw SqliteError("database is not open", SQLITE_MISUSE);
+    }
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        std::string text = message != nullptr ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        throw SqliteError(text, rc);
+    }
+}
+
+std::int64_t SqliteConnection::lastInsertRowId() const {
+    return isOpen() ? sqlite3_last_insert_rowid(db_.get()) : 0;
+}
+
+std::string SqliteConnection::errorMessage() const {
+    return isOpen() ? sqlite3_errmsg(db_.get()) : std::string{};
+}
+
+void SqliteStatement::Finalizer::operator()(sqlite3_stmt* s) const {
+    sqlite3_finalize(s);
+}
+
+SqliteStatement::SqliteStatement(const SqliteConnection& connection, std::string_view sql)
+    : db_(connection.handle()) {
+    if (db_ == nullptr) {
+        throw SqliteError("database is not open", SQLITE_MISUSE);
+    }
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    check(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, &tail));
+    stmt_.reset(raw);
+    if (raw == nullptr) {
+        throw SqliteError("the statement text is empty", SQLITE_MISUSE);
+    }
+    const char* end = sql.data() + sql.size();
+    const std::string rest(tail, end);
+    if (!onlyBlanks(rest.c_str())) {
+        // Whatever follows must compile to nothing (comments); a second statement is
+        // refused before anything runs.
+        sqlite3_stmt* second = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, rest.c_str(), -1, &second, nullptr);
+        sqlite3_finalize(second);
+        if (rc != SQLITE_OK || second != nullptr) {
+            throw SqliteError("the statement text holds more than one statement", SQLITE_MISUSE);
+        }
+    }
+}
+
+void SqliteStatement::check(int rc) const {
+    if (rc != SQLITE_OK) {
+        throw SqliteError(sqlite3_errmsg(db_), rc);
+    }
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
+    check(sqlite3_bind_text(stmt_.get(), index, text.data(), static_cast<int>(text.size()),
+                            SQLITE_TRANSIENT));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, double value) {
+    check(sqlite3_bind_double(stmt_.get(), index, value));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
+    check(sqlite3_bind_int64(stmt_.get(), index, value));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bindNull(int index) {
+    check(sqlite3_bind_null(stmt_.get(), index));
+    return *this;
+}
+
+bool SqliteStatement::step() {
+    const int rc = sqlite3_step(stmt_.get());
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    throw SqliteError(sqlite3_errmsg(db_), rc);
+}
+
+void SqliteStatement::run() {
+    while (step()) {
+    }
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(stmt_.get());
+}
+
+int SqliteStatement::columnCount() const {
+    return sqlite3_column_count(stmt_.get());
+}
+
+std::string SqliteStatement::columnName(int column) const {
+    const char* name = sqlite3_column_name(stmt_.get(), column);
+    return name != nullptr ? name : std::string{};
+}
+
+bool SqliteStatement::isNull(int column) const {
+    return sqlite3_column_type(stmt_.get(), column) == SQLITE_NULL;
+}
+
+std::string SqliteStatement::columnText(int column) const {
+    const auto* text = sqlite3_column_text(stmt_.get(), column);
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt_.get(), column)));
+}
+
+double SqliteStatement::columnDouble(int column) const {
+    return sqlite3_column_double(stmt_.get(), column);
+}
+
+std::int64_t SqliteStatement::columnInt64(int column) const {
+    return sqlite3_column_int64(stmt_.get(), column);
+}
+
+std::string SqliteStatement::columnUserText(int column) const {
+    switch (sqlite3_column_type(stmt_.get(), column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return integerToText(columnInt64(column));
+    case SQLITE_FLOAT:
+        return numberToText(columnDouble(column));
+    default: // text, and the bytes of a blob
+        return columnText(column);
+    }
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection) {
+    connection_.execute("begin");
+}
+
+SqliteTransaction::~SqliteTransaction() {
+    // A failed statement may already have ended the transaction (autocommit is back on).
+    if (open_ && connection_.isOpen() && sqlite3_get_autocommit(connection_.handle()) == 0) {
+        sqlite3_exec(connection_.handle(), "rollback", nullptr, nullptr, nullptr);
+    }
+}
+
+void SqliteTransaction::commit() {
+    connection_.execute("commit");
+    open_ = false;
+}
+
+} // namespace vorn

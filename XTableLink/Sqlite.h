@@ -1,0 +1,120 @@
+#pragma once
+// A thin RAII layer over the SQLite C API. Every handle is released on every path: a
+// connection closes when its object goes, a statement is finalized when its object goes,
+// and a transaction that was not committed is rolled back. Failures throw SqliteError
+// carrying the engine's own message, so callers decide in one place what the user sees.
+// Values that come from a user are always bound, never spliced into statement text.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vorn {
+
+// The text shown when a database path names no file.
+inline constexpr const char* kDatabaseNotFound = "Database not found";
+
+class SqliteError : public std::runtime_error {
+public:
+    explicit SqliteError(const std::string& message, int code = 1)
+        : std::runtime_error(message), code_(code) {}
+    int code() const noexcept { return code_; }
+
+private:
+    int code_;
+};
+
+// True when the path names an existing plain file (a directory is not a database).
+bool isDatabaseFile(const std::string& path);
+
+class SqliteConnection {
+public:
+    SqliteConnection() = default; // closed
+
+    // Opens an existing database file for reading and writing. A missing path fails with
+    // kDatabaseNotFound and is never created; a file that is not a database fails here,
+    // with the engine's message, rather than at the first read.
+    static SqliteConnection openExisting(const std::string& path);
+    // Creates (or opens) a database file; used to build database files from scripts.
+    static SqliteConnection create(const std::string& path);
+
+    bool isOpen() const { return db_ != nullptr; }
+    sqlite3* handle() const { return db_.get(); }
+    void close() { db_.reset(); }
+
+    // Runs one statement that returns no rows to the caller.
+    void execute(std::string_view sql);
+    // Runs a whole script of trusted statements (schema and shipped data).
+    void executeScript(const std::string& sql);
+
+    std::int64_t lastInsertRowId() const;
+    std::string errorMessage() const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    static SqliteConnection openWith(const std::string& path, int flags);
+    std::unique_ptr<sqlite3, Closer> db_;
+};
+
+// One prepared statement. A text holding more than one statement is refused, so nothing
+// is ever half-run.
+class SqliteStatement {
+public:
+    SqliteStatement(const SqliteConnection& connection, std::string_view sql);
+
+    // Parameters count from 1.
+    SqliteStatement& bind(int index, std::string_view text);
+    SqliteStatement& bind(int index, double value);
+    SqliteStatement& bind(int index, std::int64_t value);
+    SqliteStatement& bind(int index, int value) { return bind(index, std::int64_t{value}); }
+    SqliteStatement& bindNull(int index);
+
+    // Advances to the next row: true when a row is ready, false at the end.
+    bool step();
+    // Steps to the end; for statements that return no rows.
+    void run();
+    // Back to the start with the bindings kept, for running the statement again.
+    void reset();
+
+    // Columns count from 0.
+    int columnCount() const;
+    std::string columnName(int column) const;
+    bool isNull(int column) const;
+    std::string columnText(int column) const;
+    double columnDouble(int column) const;
+    std::int64_t columnInt64(int column) const;
+    // The value as the user reads it: whole numbers as plain digits, real numbers as
+    // locale number text (at most 15 significant digits), text as stored, NULL as "".
+    std::string columnUserText(int column) const;
+
+private:
+    void check(int rc) const;
+    struct Finalizer {
+        void operator()(sqlite3_stmt* s) const;
+    };
+    sqlite3* db_;
+    std::unique_ptr<sqlite3_stmt, Finalizer> stmt_;
+};
+
+// Begins a transaction; rolls it back when the object goes without commit().
+class SqliteTransaction {
+public:
+    explicit SqliteTransaction(SqliteConnection& connection);
+    ~SqliteTransaction();
+    SqliteTransaction(const SqliteTransaction&) = delete;
+    SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+
+    void commit();
+
+private:
+    SqliteConnection& connection_;
+    bool open_ = true;
+};
+
+} // namespace vorn

@@ -1,0 +1,227 @@
+#include "ValueField.h"
+
+#include "CVornCalculator.h"
+#include "Controls.h"
+#include "Declaration.h"
+#include "Hooks.h"
+#include "NumberText.h"
+#include "Rounding.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vorn {
+
+namespace {
+
+// The character counter of the check was a 16-bit integer: longer texts never passed.
+constexpr std::size_t kMaxNumericTextLength = 32766;
+
+std::string toLower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+void replaceAll(std::string& s, char from, char to) {
+    std::replace(s.begin(), s.end(), from, to);
+}
+
+std::string textOf(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+// Unit name and quantity of a unit combo, as the calculator wants them.
+struct UnitOfCombo {
+    std::string quantity;
+    std::string unit;
+};
+UnitOfCombo unitOf(const QComboBox* cbUnit) {
+    return {quantityOfUnitCombo(cbUnit->objectName().toStdString()),
+            cbUnit->currentText().toStdString()};
+}
+
+} // namespace
+
+bool checkNumericText(const std::string& s) {
+    if (s.size() > kMaxNumericTextLength) {
+        return false;
+    }
+    if (!s.empty() && (s.front() == ',' || s.front() == '.')) {
+        return false;
+    }
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return c == ',' || c == '.' || c == '-' || (c >= '0' && c <= '9');
+    });
+}
+
+bool checkNotNegative(const std::string& s) {
+    if (s == "-") {
+        return false;
+    }
+    const auto value = textToNumber(s);
+    return !value || *value >= 0;
+}
+
+bool checkPositive(const std::string& s) {
+    if (s == "-") {
+        return false;
+    }
+    const auto value = textToNumber(s);
+    return !value || *value > 0;
+}
+
+std::string quantityOfUnitCombo(const std::string& controlName) {
+    static constexpr std::array<const char*, 11> kKeywords = {
+        "flow",        "density",          "pressure",  "length", "mass",  "area",
+        "temperature", "dynamicviscosity", "viscosity", "power",  "volume"};
+    const std::string name = toLower(controlName);
+    std::string quantity;
+    bool dynamicViscosity = false;
+    for (const std::string keyword : kKeywords) {
+        if (keyword == "viscosity" && dynamicViscosity) {
+            continue;
+        }
+        if (name.find(keyword) != std::string::npos) {
+            quantity = keyword;
+            dynamicViscosity = dynamicViscosity || keyword == "dynamicviscosity";
+        }
+    }
+    return quantity;
+}
+
+double densityForQuantity(const std::string& quantity, double density) {
+    const bool needsDensity =
+        quantity == "viscosity" || quantity == "dynamicviscosity" || quantity == "pressure";
+    return needsDensity ? density : 0.0;
+}
+
+std::string withDecimalSeparator(const std::string& text) {
+    std::string out = text;
+    const char separator = decimalSeparator();
+    replaceAll(out, '.', separator);
+    replaceAll(out, ',', separator);
+    return out;
+}
+
+std::string unitValueText(double value) {
+    const double whole = roundHalfEven(value, 0);
+    if (whole > 0 && std::abs(whole - value) < 0.001 * whole) {
+        return numberToText(whole);
+    }
+    return numberToText(roundHalfEven(value, 5));
+}
+
+std::optional<std::string> siTextOfValue(const CVornCalculator& calc, const std::string& text,
+                                         const std::string& quantity, const std::string& unit,
+                                         double density) {
+    const auto value = textToNumber(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    const double si = calc.unitToSI(*value, quantity, unit, densityForQuantity(quantity, density));
+    return numberToText(roundHalfEven(si, 10));
+}
+
+std::optional<std::string> unitTextOfSI(const CVornCalculator& calc, const std::string& siText,
+                                        const std::string& quantity, const std::string& unit,
+                                        double density) {
+    const double si = textToNumber(siText).value_or(0.0);
+    const double d = densityForQuantity(quantity, density);
+    const double value = calc.SIToUnit(si, quantity, unit, d);
+    // The calculator answers 0 both for a true 0 and for a unit it cannot reach; one unit of
+    // the base tells the two apart (no unit maps 1 base unit to 0).
+    if (value == 0.0 && si != 0.0 && calc.SIToUnit(1.0, quantity, unit, d) == 0.0) {
+        return std::nullopt;
+    }
+    return unitValueText(value);
+}
+
+ValueField findValueField(const QObject* window, const QString& name) {
+    return {control<QLineEdit>(window, "txt" + name), control<QComboBox>(window, "cb" + name),
+            control<QLineEdit>(window, "txt" + name + "SI")};
+}
+
+bool checkNumericText(const QString& s) {
+    return checkNumericText(s.toStdString());
+}
+bool checkNotNegative(const QString& s) {
+    return checkNotNegative(s.toStdString());
+}
+bool checkPositive(const QString& s) {
+    return checkPositive(s.toStdString());
+}
+
+void applyDecimalSeparator(QLineEdit* txt) {
+    // Two assignments as the user would see them: each one that changes the text runs the
+    // box's change handling again.
+    const char separator = decimalSeparator();
+    for (const char from : {'.', ','}) {
+        std::string text = textOf(txt);
+        replaceAll(text, from, separator);
+        if (text != textOf(txt)) {
+            txt->setText(QString::fromStdString(text));
+        }
+    }
+    txt->setCursorPosition(static_cast<int>(txt->text().size()));
+}
+
+void convertToSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
+    if (txtValue->text().isEmpty()) {
+        txtValue->setText("0");
+    }
+    if (!oCalculator) {
+        return;
+    }
+    const auto [quantity, unit] = unitOf(cbUnit);
+    if (const auto si = siTextOfValue(*oCalculator, textOf(txtValue), quantity, unit, density)) {
+        txtSI->setText(QString::fromStdString(*si));
+    }
+}
+
+void convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
+    if (txtSI->text().isEmpty()) {
+        txtSI->setText("0");
+    }
+    if (!oCalculator) {
+        return;
+    }
+    const auto [quantity, unit] = unitOf(cbUnit);
+    if (const auto text = unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unit, density)) {
+        txtValue->setText(QString::fromStdString(*text));
+    }
+}
+
+double densityOfTwin(const QLineEdit* txtDensitySI) {
+    return textToNumber(textOf(txtDensitySI)).value_or(0.0);
+}
+
+bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
+    const std::string typed = textOf(txtValue);
+    auto refuse = [txtValue](const char* message) {
+        showMessage(message, MessageIcon::Information);
+        txtValue->setFocus();
+        return false;
+    };
+    if (!checkNumericText(typed)) {
+        return refuse(kNotANumberMessage);
+    }
+    // The number is judged as it will stand once the separators are the user's, so "-1,5"
+    // typed under a point locale is refused as negative like "-1.5".
+    const std::string number = withDecimalSeparator(typed);
+    if (!checkNotNegative(number)) {
+        return refuse(kNotPositiveMessage);
+    }
+    if (!number.empty() && !textToNumber(number)) {
+        return refuse(kNotANumberMessage);
+    }
+    applyDecimalSeparator(txtValue);
+    convertToSI(txtValue, cbUnit, txtSI, density);
+    return true;
+}
+
+} // namespace vorn

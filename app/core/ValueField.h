@@ -1,0 +1,96 @@
+#pragma once
+// Value fields: a visible value box (QLineEdit "txt<Name>"), a unit combo (QComboBox
+// "cb<Name>") and a hidden SI twin (QLineEdit "txt<Name>SI") whose text is the value of
+// record. The combo's objectName names the quantity, so windows must set it.
+//
+// The rules are plain functions over texts (tested without windows); the widget routines
+// read the controls, apply the rules and write the result back. Writing a text box runs its
+// textChanged handling nested in the write, which is what chains a unit change through the
+// value box into the twin.
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class CVornCalculator;
+class QComboBox;
+class QLineEdit;
+class QObject;
+
+namespace vorn {
+
+// The three controls of one value field.
+struct ValueField {
+    QLineEdit* txtValue = nullptr;
+    QComboBox* cbUnit = nullptr;
+    QLineEdit* txtSI = nullptr;
+};
+// The field `name` of a window: "txt" + name, "cb" + name and "txt" + name + "SI", found by
+// objectName; a missing control throws RuntimeError 424.
+ValueField findValueField(const QObject* window, const QString& name);
+
+inline constexpr const char* kNotANumberMessage = "The value you entered is not a number !";
+inline constexpr const char* kNotPositiveMessage = "The value you entered is not positive!";
+
+// Only digits, "-", "," and "." and not beginning with a separator; the empty text passes.
+// Texts of 32767 characters or more fail.
+bool checkNumericText(const std::string& s);
+// False for a lone "-" and for a number below 0; a text that is not a number passes (the
+// conversion judges it).
+bool checkNotNegative(const std::string& s);
+// False for a lone "-" and for a number of 0 or below; a text that is not a number passes.
+bool checkPositive(const std::string& s);
+
+// Quantity name from a unit combo's control name: the keywords "flow", "density",
+// "pressure", "length", "mass", "area", "temperature", "dynamicviscosity", "viscosity"
+// (skipped once "dynamicviscosity" matched), "power", "volume" are searched in this order
+// in the lower-cased name and the last one found wins; "" when none is found.
+std::string quantityOfUnitCombo(const std::string& controlName);
+// The density a conversion of this quantity receives: the given one for pressure,
+// viscosity and dynamic viscosity, 0 for every other quantity.
+double densityForQuantity(const std::string& quantity, double density);
+// "." and then "," replaced by the user's decimal separator.
+std::string withDecimalSeparator(const std::string& text);
+// How a value in a unit is shown: the whole number when it lies within 0.1 % of a positive
+// whole number, else rounded to 5 decimals (half to even), as locale number text.
+std::string unitValueText(double value);
+
+// The SI twin's text for a typed value: the value converted to the base unit and rounded to
+// 10 decimals. nullopt when the text is not a number (the twin then keeps its value).
+std::optional<std::string> siTextOfValue(const CVornCalculator& calc, const std::string& text,
+                                         const std::string& quantity, const std::string& unit,
+                                         double density);
+// The value box's text for an SI twin's text (a twin that is not a number counts as 0).
+// nullopt when the unit cannot be reached: a unit that needs a density while none is
+// known, or an unknown unit. The value box then keeps its text, so the twin is not lost.
+std::optional<std::string> unitTextOfSI(const CVornCalculator& calc, const std::string& siText,
+                                        const std::string& quantity, const std::string& unit,
+                                        double density);
+
+// Widget routines; the calculator is the shared oCalculator.
+bool checkNumericText(const QString& s);
+bool checkNotNegative(const QString& s);
+bool checkPositive(const QString& s);
+inline bool checkNumericText(const char* s) {
+    return checkNumericText(std::string(s));
+}
+inline bool checkNotNegative(const char* s) {
+    return checkNotNegative(std::string(s));
+}
+inline bool checkPositive(const char* s) {
+    return checkPositive(std::string(s));
+}
+void applyDecimalSeparator(QLineEdit* txt);
+void convertToSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+void convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+
+// The density argument of a window: its density twin's number, 0 when empty or no number.
+double densityOfTwin(const QLineEdit* txtDensitySI);
+
+// The standard change handling of a value box, between the window's own preparation and
+// follow-up: the character check, the sign check and the number check (each failure shows
+// its message, puts the focus back and leaves the twin alone), then the decimal separator
+// and the conversion into the twin. Returns whether the value was accepted.
+bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+
+} // namespace vorn

@@ -1,0 +1,59 @@
+#pragma once
+// Viscosity graph points: interpolation in a stored graph, the coordinate file (".dmu")
+// reader and the sort-and-merge that every point array passes through before use.
+//
+// Point arrays follow the sizing convention of the program: rows 0..n with n points at
+// 0..n-1 and one spare row of zeros; column 0 the shear rate in 1/s, column 1 the
+// viscosity (Pa s where the array feeds a calculation, mPa s where a graph is stored),
+// column 2 unused.
+#include "CResultSet.h"
+#include "CVornCalculator.h"
+
+#include <QVariant>
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+using PointArray = CVornCalculator::PointArray;
+// The texts of a coordinate file: rows 0..N, column 0 the shear rate, column 1 the
+// viscosity, column 2 empty.
+using CoordinateTexts = std::vector<std::array<std::string, 3>>;
+
+inline constexpr const char* kNoCoordinatesMessage = "Can't find coordinates for specified graph !";
+// The largest point count a coordinate file may announce.
+inline constexpr int kMaxCoordinateCount = 32767;
+
+// The viscosity at `shearRate` from the points of a "ViscosityCoord" answer (columns
+// "XCoord" and "YCoord", rows sorted by shear rate): the point's own value at an exact
+// shear rate, else the line through the two bracketing points, or through the first two or
+// the last two points outside their range. A graph of one point gives that point's
+// viscosity everywhere. nullopt when the columns are missing or there is no point.
+std::optional<double> interpolateViscosity(const CResultSet& points, double shearRate,
+                                           const CVornCalculator& calc);
+
+// The same for stored graph `graphId` (a whole number, or text holding one), read through
+// the shared gateway, in mPa s. Shows kNoCoordinatesMessage and gives 0 when the graph has
+// no usable points or the id is no whole number.
+double getViscosityFromGraph(double shearRate, const QVariant& graphId);
+
+// Reads coordinate-file text into `coords` (see the file format in readCoordinatesFile).
+void readCoordinates(std::istream& in, CoordinateTexts& coords);
+// Reads a coordinate file: lines end in CR, CRLF or LF; empty lines are skipped; lines
+// before the first one that passes checkNumericText are ignored; that line gives the point
+// count N (0..32767; otherwise nothing is stored), and `coords` is resized to rows 0..N;
+// every later non-empty line is one point: leading blanks skipped, the first field runs up
+// to the next blank, the second field is every non-blank character after it. Reading stops
+// quietly after row N or at any failure; a file that cannot be opened or has no count line
+// leaves `coords` as it was.
+void readCoordinatesFile(CoordinateTexts& coords, const std::string& fileName);
+
+// The points sorted by shear rate (stable), points of equal shear rate merged into one
+// whose viscosity is their mean; rows 0..M with a spare row, `points` unchanged.
+PointArray sortAndMergePoints(const PointArray& points);
+
+} // namespace vorn

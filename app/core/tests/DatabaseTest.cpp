@@ -1,0 +1,79 @@
+// The routines that read through the shared gateway, on a database built from the real
+// schema.
+#include "Adapter.h"
+#include "CoreTestSupport.h"
+#include "Sqlite.h"
+#include "TestDatabase.h"
+#include "ViscosityGraph.h"
+#include "frmSplash.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+using namespace vorn;
+
+namespace {
+
+class WithDatabase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path = makeTestDatabase(testDatabasePath(std::string(info->name()) + ".db"), false);
+        auto db = SqliteConnection::openExisting(path);
+        db.executeScript(
+            "INSERT INTO DbaseVersion VALUES (1, '1.4');"
+            "INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) VALUES "
+            "(4, 1000, 190), (4, 10, 850), (4, 100, 420);"
+            "INSERT INTO LiquidFieldMembership VALUES (1, 'LiquidName', 'General Information'),"
+            "(2, 'Remark', 'General Information'), (3, 'CASNumber', 'Identification');");
+        oDataMapper = std::make_shared<CDataMapper>();
+        ASSERT_TRUE(oDataMapper->openDBConnection(path));
+        oCalculator = std::make_shared<CVornCalculator>();
+    }
+    void TearDown() override {
+        oDataMapper.reset();
+        oCalculator.reset();
+        sDBPath.clear();
+    }
+
+    std::string path;
+    MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(WithDatabase, SplashReplacesTheGatewayAndShowsTheDatabaseVersion) {
+    std::weak_ptr<CDataMapper> first = oDataMapper;
+    frmSplash splash(nullptr, path);
+    EXPECT_TRUE(first.expired()); // released by the replacement
+    EXPECT_NE(oDataMapper, nullptr);
+    EXPECT_EQ(sDBPath, path);
+    EXPECT_EQ(splash.lbl_MDB_Version->text(), "MDB Version: 1.4");
+    EXPECT_TRUE(messages.messages.empty());
+    // The new gateway is open.
+    EXPECT_EQ(oDataMapper->getRecord("", "DbaseVersion")->getNumberOfRows(), 1);
+
+    SqliteConnection::openExisting(path).execute("DELETE FROM DbaseVersion");
+    frmSplash empty(nullptr, path);
+    EXPECT_EQ(empty.lbl_MDB_Version->text(), "MDB Version: NEEDS UPDATE !");
+}
+
+TEST_F(WithDatabase, ViscosityOfAStoredGraph) {
+    EXPECT_DOUBLE_EQ(getViscosityFromGraph(55, QVariant(4)), 635);
+    EXPECT_DOUBLE_EQ(getViscosityFromGraph(100, QVariant(QString("4"))), 420);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(getViscosityFromGraph(55, QVariant(5)), 0.0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kNoCoordinatesMessage});
+}
+
+TEST_F(WithDatabase, FieldsOfASection) {
+    auto record =
+        test::makeTable({"LiquidName", "CASNumber", "Remark"}, {{"Water", "7732-18-5", "clear"}});
+    QTextEdit box;
+    EXPECT_TRUE(
+        displayFieldsByCategory(&box, record, "general information", "LiquidFieldMembership"));
+    EXPECT_EQ(box.toPlainText(), "LiquidName:  Water\n\nRemark:  clear\n\n");
+    box.setPlainText("old");
+    EXPECT_FALSE(displayFieldsByCategory(&box, record, "x", "NoSuchTable"));
+    EXPECT_EQ(box.toPlainText(), "");
+}

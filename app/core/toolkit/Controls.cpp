@@ -1,0 +1,94 @@
+#include "Controls.h"
+
+#include "RuntimeError.h"
+
+#include <QSignalBlocker>
+
+namespace vorn {
+
+namespace {
+constexpr int errObjectRequired = 424;
+constexpr int errInvalidPropertyValue = 380;
+constexpr int errInvalidArrayIndex = 381;
+
+void checkIndex(const QComboBox* combo, int index, int error) {
+    if (index < 0 || index >= combo->count()) {
+        throw RuntimeError(error, error == errInvalidPropertyValue
+                                      ? "Invalid property value"
+                                      : "Invalid property array index");
+    }
+}
+} // namespace
+
+void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
+}
+
+QLineEdit* makeTwin(QWidget* parent, const QString& name) {
+    auto* twin = new QLineEdit(parent);
+    twin->setObjectName(name);
+    twin->setVisible(false);
+    return twin;
+}
+
+QObject* findControl(const QObject* window, const QString& name) {
+    QObject* found = window ? window->findChild<QObject*>(name) : nullptr;
+    if (found == nullptr) {
+        throw RuntimeError(errObjectRequired, "Object required: " + name.toStdString());
+    }
+    return found;
+}
+
+void fillCombo(QComboBox* combo, const QStringList& items, const QList<int>& data) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (int i = 0; i < items.size(); ++i) {
+        combo->addItem(items[i], i < data.size() ? data[i] : 0);
+    }
+    combo->setCurrentIndex(-1);
+}
+
+void addComboItem(QComboBox* combo, const QString& text, int data, int position) {
+    const QSignalBlocker block(combo);
+    const int selected = combo->currentIndex();
+    const bool append = position < 0 || position >= combo->count();
+    const int at = append ? combo->count() : position;
+    combo->insertItem(at, text, data);
+    // Inserting into an empty list selects the new item; our lists keep "no selection".
+    combo->setCurrentIndex(selected < 0 ? -1 : (selected >= at ? selected + 1 : selected));
+}
+
+void clearCombo(QComboBox* combo) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+}
+
+void setComboIndexQuietly(QComboBox* combo, int index) {
+    if (index != -1) {
+        checkIndex(combo, index, errInvalidPropertyValue);
+    }
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(index);
+}
+
+void selectComboIndex(QComboBox* combo, int index) {
+    checkIndex(combo, index, errInvalidPropertyValue);
+    {
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(index);
+    }
+    emit combo->activated(index);
+}
+
+int comboItemData(const QComboBox* combo, int index) {
+    checkIndex(combo, index, errInvalidArrayIndex);
+    return combo->itemData(index, Qt::UserRole).toInt();
+}
+
+void setComboItemData(QComboBox* combo, int index, int data) {
+    checkIndex(combo, index, errInvalidArrayIndex);
+    combo->setItemData(index, data, Qt::UserRole);
+}
+
+} // namespace vorn

@@ -1,0 +1,138 @@
+#include "KeyedTree.h"
+
+#include "RuntimeError.h"
+
+#include <QMouseEvent>
+
+#include <unordered_set>
+
+namespace vorn {
+
+namespace {
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int errIndexOutOfBounds = 35600;
+} // namespace
+
+KeyedTree::KeyedTree(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { emit nodeClicked(keyOf(item)); });
+    // Nodes removed by QTreeWidget's own members (clear, takeTopLevelItem, deleting an item)
+    // leave the key index too.
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        byKey_.clear();
+        order_.clear();
+    });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &KeyedTree::dropRemovedNodes);
+}
+
+void KeyedTree::dropRemovedNodes() {
+    std::unordered_set<const QTreeWidgetItem*> live;
+    std::vector<const QTreeWidgetItem*> pending{invisibleRootItem()};
+    while (!pending.empty()) {
+        const QTreeWidgetItem* item = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < item->childCount(); ++i) {
+            live.insert(item->child(i));
+            pending.push_back(item->child(i));
+        }
+    }
+    // Only pointers of live items are dereferenced.
+    std::erase_if(order_, [&](QTreeWidgetItem* item) { return live.count(item) == 0; });
+    std::erase_if(byKey_, [&](const auto& entry) { return live.count(entry.second) == 0; });
+}
+
+QTreeWidgetItem* KeyedTree::addNode(const QString& parentKey, const QString& key,
+                                    const QString& text) {
+    if (!key.isEmpty() && byKey_.count(key) != 0) {
+        throw RuntimeError(errKeyNotUnique, "Key is not unique in collection");
+    }
+    QTreeWidgetItem* parent = nullptr;
+    if (!parentKey.isEmpty()) {
+        parent = node(parentKey);
+        if (parent == nullptr) {
+            throw RuntimeError(errElementNotFound, "Element not found");
+        }
+    }
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    item->setText(0, text);
+    item->setData(0, kKeyRole, key);
+    if (!key.isEmpty()) {
+        byKey_.emplace(key, item);
+    }
+    order_.push_back(item);
+    return item;
+}
+
+void KeyedTree::clearNodes() {
+    clear();
+}
+
+QString KeyedTree::nodeKey(int index) const {
+    if (index < 1 || index > nodeCount()) {
+        throw RuntimeError(errIndexOutOfBounds, "Index out of bounds");
+    }
+    return keyOf(order_[static_cast<size_t>(index - 1)]);
+}
+
+bool KeyedTree::containsKey(const QString& key) const {
+    return byKey_.count(key) != 0;
+}
+
+QTreeWidgetItem* KeyedTree::node(const QString& key) const {
+    const auto it = byKey_.find(key);
+    return it == byKey_.end() ? nullptr : it->second;
+}
+
+QString KeyedTree::keyOf(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kKeyRole).toString() : QString();
+}
+
+QString KeyedTree::selectedKey() const {
+    return keyOf(currentSelected());
+}
+
+QString KeyedTree::selectedText() const {
+    const QTreeWidgetItem* item = currentSelected();
+    return item ? item->text(0) : QString();
+}
+
+QTreeWidgetItem* KeyedTree::currentSelected() const {
+    const auto items = selectedItems();
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+void KeyedTree::selectKey(const QString& key) {
+    QTreeWidgetItem* item = node(key);
+    if (item == nullptr) {
+        clearSelection();
+        return;
+    }
+    setCurrentItem(item);
+    item->setSelected(true);
+}
+
+void KeyedTree::expandNode(const QString& key) {
+    if (QTreeWidgetItem* item = node(key)) {
+        item->setExpanded(true);
+    }
+}
+
+void KeyedTree::mousePressEvent(QMouseEvent* event) {
+    static constexpr struct {
+        Qt::MouseButton qt;
+        int code;
+    } kButtons[] = {{Qt::LeftButton, 1}, {Qt::RightButton, 2}, {Qt::MiddleButton, 4}};
+    int code = 0;
+    for (const auto& b : kButtons) {
+        if (event->button() == b.qt) {
+            code = b.code;
+        }
+    }
+    QTreeWidget::mousePressEvent(event);
+    emit mouseDown(code, event->position().toPoint());
+}
+
+} // namespace vorn

@@ -1,0 +1,262 @@
+#include "LineChart.h"
+
+#include <QChart>
+#include <QClipboard>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorn {
+
+namespace {
+// Category positions: row i sits at x = i + 1, as the chart numbers its categories.
+double positionOf(int row) {
+    return row + 1.0;
+}
+
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kScreenDpi = 96.0; // 15 twips per pixel
+} // namespace
+
+LineChart::LineChart(QWidget* parent)
+    : QChartView(parent), chart_(new QChart), series_(new QLineSeries(chart_)),
+      xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)) {
+    setChart(chart_); // the view owns the chart
+    setRenderHint(QPainter::Antialiasing);
+    chart_->addSeries(series_);
+    xAxis_->setTickType(QValueAxis::TicksDynamic);
+    xAxis_->setTickAnchor(positionOf(0));
+    xAxis_->setMinorTickCount(0);
+    xAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    xAxis_->setLabelsBrush(Qt::transparent);
+    chart_->addAxis(xAxis_, Qt::AlignBottom);
+    chart_->addAxis(yAxis_, Qt::AlignLeft);
+    series_->attachAxis(xAxis_);
+    series_->attachAxis(yAxis_);
+    yAxis_->setLabelFormat(QStringLiteral("%.6g"));
+    // Axis numbers in the user's locale, as every number the user reads.
+    chart_->setLocalizeNumbers(true);
+    chart_->legend()->setVisible(false);
+    connect(chart_, &QChart::plotAreaChanged, this, &LineChart::placeAxisLabels);
+    rebuildAxis();
+}
+
+void LineChart::setCategoryScale(bool automatic, int divisionsPerLabel, int divisionsPerTick,
+                                 bool /*labelTick*/) {
+    autoScale_ = automatic;
+    divisionsPerLabel_ = std::max(divisionsPerLabel, 1);
+    divisionsPerTick_ = std::max(divisionsPerTick, 1);
+    rebuildAxis();
+}
+
+void LineChart::setData(const QStringList& rowLabels, const QList<double>& values) {
+    labels_ = rowLabels;
+    values_ = values.mid(0, labels_.size());
+    while (values_.size() < labels_.size()) {
+        values_.append(std::nan(""));
+    }
+    QList<QPointF> points;
+    for (int i = 0; i < values_.size(); ++i) {
+        if (std::isfinite(values_[i])) {
+            points.append({positionOf(i), values_[i]});
+        }
+    }
+    series_->replace(points);
+    rebuildRegression();
+    rebuildAxis();
+}
+
+void LineChart::rebuildAxis() {
+    const int n = rowCount();
+    const int perTick = autoScale_ ? 1 : divisionsPerTick_;
+    const int perLabel = autoScale_ ? 1 : divisionsPerLabel_;
+    xAxis_->setRange(0.5, std::max(n, 1) + 0.5);
+    xAxis_->setTickInterval(perTick);
+    for (QGraphicsSimpleTextItem* item : axisLabels_) {
+        delete item;
+    }
+    axisLabels_.clear();
+    for (int i = 0; i < n; i += perTick) {
+        auto* item =
+            new QGraphicsSimpleTextItem(i % perLabel == 0 ? labels_[i] : QString(), chart_);
+        item->setData(0, positionOf(i));
+        axisLabels_.push_back(item);
+    }
+    placeAxisLabels();
+
+    double low = 0;
+    double high = 0;
+    bool any = false;
+    auto include = [&](double v) {
+        if (std::isfinite(v)) {
+            low = any ? std::min(low, v) : v;
+            high = any ? std::max(high, v) : v;
+            any = true;
+        }
+    };
+    for (double v : values_) {
+        include(v);
+    }
+    for (const QPointF& p : regressionPoints()) {
+        include(p.y());
+    }
+    if (!any || low == high) {
+        low -= 1;
+        high += 1;
+    }
+    yAxis_->setRange(low, high);
+    yAxis_->applyNiceNumbers();
+}
+
+void LineChart::placeAxisLabels() {
+    const QRectF plot = chart_->plotArea();
+    const double span = xAxis_->max() - xAxis_->min();
+    double lastRight = -1e9;
+    for (QGraphicsSimpleTextItem* item : axisLabels_) {
+        item->setFont(xAxis_->labelsFont());
+        item->setBrush(QBrush(Qt::black));
+        const double x =
+            plot.left() + (item->data(0).toDouble() - xAxis_->min()) / span * plot.width();
+        const double width = item->boundingRect().width();
+        // Below the tick marks, in the room the axis keeps for its own (invisible) numbers.
+        item->setPos(x - width / 2, plot.bottom() + 6);
+        // A label that would overlap the one before it is left out, so dense curves stay
+        // readable.
+        const bool fits = item->text().isEmpty() || x - width / 2 >= lastRight + 4;
+        item->setVisible(fits);
+        if (fits && !item->text().isEmpty()) {
+            lastRight = x + width / 2;
+        }
+    }
+}
+
+QStringList LineChart::axisLabels() const {
+    QStringList texts;
+    for (const QGraphicsSimpleTextItem* item : axisLabels_) {
+        texts << item->text();
+    }
+    return texts;
+}
+
+void LineChart::setTitleText(const QString& title) {
+    chart_->setTitle(title);
+}
+QString LineChart::titleText() const {
+    return chart_->title();
+}
+void LineChart::setXAxisTitle(const QString& title) {
+    xAxis_->setTitleText(title);
+}
+QString LineChart::xAxisTitle() const {
+    return xAxis_->titleText();
+}
+void LineChart::setYAxisTitle(const QString& title) {
+    yAxis_->setTitleText(title);
+}
+QString LineChart::yAxisTitle() const {
+    return yAxis_->titleText();
+}
+
+void LineChart::setLegendText(const QString& text) {
+    series_->setName(text);
+    chart_->legend()->setVisible(!text.isEmpty());
+}
+
+QString LineChart::legendText() const {
+    return series_->name();
+}
+
+void LineChart::setStatLineFlag(int flag) {
+    statLineFlag_ = flag;
+    rebuildRegression();
+    rebuildAxis();
+}
+
+QList<QPointF> LineChart::regressionPoints() const {
+    return regression_ ? regression_->points() : QList<QPointF>();
+}
+
+void LineChart::rebuildRegression() {
+    if (regression_ != nullptr) {
+        chart_->removeSeries(regression_);
+        delete regression_;
+        regression_ = nullptr;
+    }
+    if (statLineFlag_ != kStatLineRegression) {
+        return;
+    }
+    // Least squares over the row positions: y = a x + b.
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int i = 0; i < values_.size(); ++i) {
+        if (std::isfinite(values_[i])) {
+            const double x = positionOf(i);
+            n += 1;
+            sx += x;
+            sy += values_[i];
+            sxx += x * x;
+            sxy += x * values_[i];
+        }
+    }
+    const double denominator = n * sxx - sx * sx;
+    if (n < 2 || denominator == 0) {
+        return;
+    }
+    const double a = (n * sxy - sx * sy) / denominator;
+    const double b = (sy - a * sx) / n;
+    regression_ = new QLineSeries(chart_);
+    for (int i = 0; i < rowCount(); ++i) {
+        regression_->append(positionOf(i), a * positionOf(i) + b);
+    }
+    chart_->addSeries(regression_);
+    regression_->attachAxis(xAxis_);
+    regression_->attachAxis(yAxis_);
+    for (QLegendMarker* marker : chart_->legend()->markers(regression_)) {
+        marker->setVisible(false);
+    }
+}
+
+// The chart is laid out at `layout` (the control's size) and scaled onto the target, so a
+// print shows what the screen shows.
+void LineChart::renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const {
+    const QRectF old = chart_->geometry();
+    chart_->setGeometry(QRectF(QPointF(0, 0), layout));
+    if (chart_->layout() != nullptr) {
+        chart_->layout()->activate();
+    }
+    scene()->render(painter, target, QRectF(QPointF(0, 0), layout), Qt::IgnoreAspectRatio);
+    chart_->setGeometry(old);
+}
+
+void LineChart::renderTo(QPainter* painter, const QRectF& target) const {
+    renderLaidOut(painter, target, size().isEmpty() ? target.size() : QSizeF(size()));
+}
+
+QImage LineChart::picture(QSize pixels, int oversample) const {
+    if (pixels.isEmpty()) {
+        pixels = size();
+    }
+    oversample = std::max(oversample, 1);
+    QImage image(pixels * oversample, QImage::Format_ARGB32_Premultiplied);
+    const auto dotsPerMetre =
+        static_cast<int>(std::lround(kScreenDpi * oversample / kMetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderLaidOut(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())), QSizeF(pixels));
+    return image;
+}
+
+void LineChart::copyToClipboard() const {
+    QGuiApplication::clipboard()->setImage(picture());
+}
+
+} // namespace vorn

@@ -1,0 +1,128 @@
+#pragma once
+// The printed page as the program's printing code sees it: a millimetre scale whose origin
+// is the top left corner of the printable area, a current position (CurrentX, CurrentY: the
+// top left of the next printed text), a current font, text measures in millimetres, line
+// printing that moves to the next line, pictures, pages and the end of the document.
+//
+// Positions are converted to device units with the device's resolution; fonts are given in
+// points and the painter scales them for the device itself, so no painter transform is used
+// (a transform would scale the fonts a second time).
+//
+// A print that runs past the bottom of the printable area starts a new page by itself and
+// continues at its top, as a line printer does. Only text that is
+// drawn breaks the page: empty lines past the bottom just move the position, so they leave
+// no blank page behind.
+#include <QFont>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace vorn {
+
+class PrinterDevice {
+public:
+    static constexpr int kScaleMillimetres = 6;
+
+    // Prints onto `device` (a QPrinter for real printing, a QPdfWriter for files), which the
+    // printer owns from now on. The font starts as the application's font at 10 points.
+    explicit PrinterDevice(std::unique_ptr<QPagedPaintDevice> device);
+    ~PrinterDevice(); // ends the document when endDoc was not called
+    PrinterDevice(const PrinterDevice&) = delete;
+    PrinterDevice& operator=(const PrinterDevice&) = delete;
+
+    // Only millimetres are known; the call is kept so printing code reads as it always did.
+    void setScaleMode(int mode);
+    int scaleMode() const { return kScaleMillimetres; }
+    // Width and height of the printable area, in millimetres.
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    double currentX() const { return x_; }
+    void setCurrentX(double x) { x_ = x; }
+    double currentY() const { return y_; }
+    void setCurrentY(double y) { y_ = y; }
+
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    bool fontBold() const { return font_.bold(); }
+    void setFontBold(bool bold);
+    double fontSize() const { return font_.pointSizeF(); }
+    void setFontSize(double points);
+    QString fontName() const { return font_.family(); }
+    void setFontName(const QString& family);
+
+    // In the current font, in millimetres: the width of the widest line (trailing blanks
+    // count), and the height of all lines together (one line for an empty text).
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text) const;
+
+    // Prints the text at the current position, then moves to the start of the next line
+    // (CurrentX = 0, CurrentY one line lower). Line breaks in the text (CR LF, CR or LF)
+    // start further lines at x = 0. print() alone prints an empty line.
+    void print(const QString& text = {});
+
+    // Draws a picture with its top left at (x, y) mm, in its own physical size (from its
+    // dots per metre; 96 dpi when it has none) or stretched to w by h mm.
+    void paintPicture(const QImage& picture, double x, double y);
+    void paintPicture(const QImage& picture, double x, double y, double w, double h);
+
+    // Ends the page and starts the next; the position goes back to (0, 0).
+    void newPage();
+    // Ends the document: the pages go to the printer (or file). Later calls do nothing.
+    void endDoc();
+
+    // Pages begun so far (1 once anything was printed or a page was started).
+    int pageCount() const { return pages_; }
+    QPagedPaintDevice* device() const { return device_.get(); }
+
+private:
+    QPainter& painter();
+    double unitsPerMm() const;
+    double lineHeight() const;
+    void breakPageIfNeeded(double height);
+    void drawLine(const QString& line);
+
+    std::unique_ptr<QPagedPaintDevice> device_;
+    QPainter painter_;
+    QFont font_;
+    double x_ = 0;
+    double y_ = 0;
+    int pages_ = 0;
+    bool ended_ = false;
+};
+
+// Where printed pages go. The program's default shows the printer dialog and returns the
+// chosen printer; tests install a factory that writes a PDF file. A factory cancels by
+// returning nullptr (or throwing RuntimeError 32755).
+using PrinterFactory = std::function<std::unique_ptr<QPagedPaintDevice>(QWidget* parent)>;
+PrinterFactory setPrinterFactory(PrinterFactory factory); // empty restores the dialog
+
+// The printer dialog step: asks where to print (through the installed factory) and returns
+// the printer ready to print. Cancel throws RuntimeError 32755 and nothing is printed.
+std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent = nullptr);
+
+// A PDF writer on `fileName`: A4 portrait, 10 mm margins, 300 dpi.
+std::unique_ptr<QPagedPaintDevice> makePdfDevice(const QString& fileName);
+// A factory that hands out makePdfDevice(fileName) for tests and file output.
+PrinterFactory pdfPrinterFactory(const QString& fileName);
+
+// Installs a printer factory for one scope (tests: pdfPrinterFactory).
+class PrinterFactoryScope {
+public:
+    explicit PrinterFactoryScope(PrinterFactory factory)
+        : previous_(setPrinterFactory(std::move(factory))) {}
+    ~PrinterFactoryScope() { setPrinterFactory(std::move(previous_)); }
+    PrinterFactoryScope(const PrinterFactoryScope&) = delete;
+    PrinterFactoryScope& operator=(const PrinterFactoryScope&) = delete;
+
+private:
+    PrinterFactory previous_;
+};
+
+} // namespace vorn

@@ -1,0 +1,86 @@
+#include "LineChart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vorn {
+namespace {
+
+TEST(LineChart, RegressionLineIsTheLeastSquaresLineOverTheRows) {
+    LineChart chart;
+    chart.setData({"10", "20", "30", "40"}, {1, 3, 2, 5});
+    EXPECT_TRUE(chart.regressionPoints().isEmpty());
+    chart.setStatLineFlag(LineChart::kStatLineRegression);
+    // Over the positions 1..4: slope 1.1, intercept 0.
+    const QList<QPointF> line = chart.regressionPoints();
+    ASSERT_EQ(line.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(line[i].x(), i + 1.0);
+        EXPECT_NEAR(line[i].y(), 1.1 * (i + 1), 1e-12);
+    }
+    EXPECT_EQ(chart.chart()->series().size(), 2);
+    // New data moves the line with it.
+    chart.setData({"a", "b"}, {2, 2});
+    ASSERT_EQ(chart.regressionPoints().size(), 2);
+    EXPECT_DOUBLE_EQ(chart.regressionPoints()[1].y(), 2.0);
+    chart.setStatLineFlag(LineChart::kStatLineNone);
+    EXPECT_TRUE(chart.regressionPoints().isEmpty());
+    EXPECT_EQ(chart.chart()->series().size(), 1);
+}
+
+TEST(LineChart, PointsWithoutValueAreLeftOutOfSeriesAndLine) {
+    LineChart chart;
+    chart.setData({"1", "2", "3"}, {4, std::nan(""), 8});
+    chart.setStatLineFlag(LineChart::kStatLineRegression);
+    auto* series = qobject_cast<QLineSeries*>(chart.chart()->series().front());
+    EXPECT_EQ(series->count(), 2);
+    EXPECT_DOUBLE_EQ(chart.regressionPoints()[1].y(), 6.0); // the line through (1,4), (3,8)
+    chart.setData({"1"}, {});                               // one row, no value
+    EXPECT_TRUE(chart.regressionPoints().isEmpty());
+}
+
+TEST(LineChart, EqualRowLabelsAreKeptAndLabelsFollowTheCategoryScale) {
+    LineChart chart;
+    chart.setData({"100", "100", "200", "200", "300"}, {1, 2, 3, 4, 5});
+    EXPECT_EQ(chart.axisLabels(), QStringList({"100", "100", "200", "200", "300"}));
+    chart.setCategoryScale(false, 2, 1); // a label every second row, a tick at every row
+    EXPECT_EQ(chart.axisLabels(), QStringList({"100", "", "200", "", "300"}));
+    chart.setCategoryScale(false, 2, 2); // a tick every second row
+    EXPECT_EQ(chart.axisLabels(), QStringList({"100", "200", "300"}));
+}
+
+TEST(LineChart, TitlesAndLegend) {
+    LineChart chart;
+    chart.setTitleText("PD 40");
+    chart.setXAxisTitle("1/s");
+    chart.setYAxisTitle("cP");
+    chart.setLegendText("Graph A");
+    EXPECT_EQ(chart.titleText(), "PD 40");
+    EXPECT_EQ(chart.xAxisTitle(), "1/s");
+    EXPECT_EQ(chart.yAxisTitle(), "cP");
+    EXPECT_EQ(chart.legendText(), "Graph A");
+    EXPECT_TRUE(chart.chart()->legend()->isVisible());
+}
+
+TEST(LineChart, PictureHasTheControlsPhysicalSizeAndShowsTheCurve) {
+    LineChart chart;
+    chart.resize(300, 200);
+    chart.setData({"1", "2", "3"}, {1, 4, 9});
+    const QImage image = chart.picture({}, 2);
+    ASSERT_EQ(image.size(), QSize(600, 400));
+    // 96 dots per inch on screen, twice that in the picture: 300 px = 3.125 in.
+    EXPECT_NEAR(image.width() / (image.dotsPerMeterX() * 0.0254), 3.125, 0.01);
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 100); // axes, labels and the curve were drawn
+}
+
+} // namespace
+} // namespace vorn

@@ -1,0 +1,118 @@
+#include "PrinterDevice.h"
+#include "RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace vorn {
+namespace {
+
+QString tempPdf(const QString& name) {
+    const QString dir = qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath());
+    QDir().mkpath(dir);
+    const QString path = dir + '/' + name;
+    QFile::remove(path);
+    return path;
+}
+
+// The page count of the document's page tree.
+int countPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const auto match = QRegularExpression(QStringLiteral("/Count (\\d+)"))
+                           .match(QString::fromLatin1(file.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+TEST(PrinterDevice, MeasuresInMillimetresOfThePrintableArea) {
+    PrinterDevice printer(makePdfDevice(tempPdf("measure.pdf")));
+    EXPECT_NEAR(printer.scaleWidth(), 190.0, 0.01); // A4 less 10 mm margins
+    EXPECT_NEAR(printer.scaleHeight(), 277.0, 0.01);
+    printer.setFontSize(12);
+    EXPECT_GT(printer.textWidth("ab "), printer.textWidth("ab")); // trailing blanks count
+    EXPECT_DOUBLE_EQ(printer.textWidth("ab\r\nabcd"), printer.textWidth("abcd"));
+    const double line = printer.textHeight("a");
+    EXPECT_NEAR(line, 12 * 25.4 / 72, 2.0); // about the font size
+    EXPECT_DOUBLE_EQ(printer.textHeight(""), line);
+    EXPECT_DOUBLE_EQ(printer.textHeight("a\r\nb"), 2 * line);
+    // Fonts are in points whatever the device's resolution: twice the size, twice the width.
+    const double w12 = printer.textWidth("Pump results:");
+    printer.setFontSize(24);
+    EXPECT_NEAR(printer.textWidth("Pump results:"), 2 * w12, 0.05 * w12);
+}
+
+TEST(PrinterDevice, PrintMovesToTheNextLineAndBreaksPagesPastTheBottom) {
+    const QString path = tempPdf("lines.pdf");
+    {
+        PrinterDevice printer(makePdfDevice(path));
+        printer.setFontSize(14);
+        printer.setFontBold(true);
+        const double line = printer.textHeight("x");
+        printer.setCurrentX(20);
+        printer.setCurrentY(50);
+        printer.print("Title");
+        EXPECT_DOUBLE_EQ(printer.currentX(), 0);
+        EXPECT_DOUBLE_EQ(printer.currentY(), 50 + line);
+        printer.print();
+        EXPECT_DOUBLE_EQ(printer.currentY(), 50 + 2 * line);
+        EXPECT_EQ(printer.pageCount(), 1);
+        while (printer.pageCount() == 1) {
+            printer.print("Line of a long text");
+        }
+        EXPECT_NEAR(printer.currentY(), line, 1e-9); // continued at the top of page 2
+        printer.paintPicture(QImage(96, 48, QImage::Format_RGB32), 0, 100);
+        printer.endDoc();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+    file.close();
+    EXPECT_EQ(countPages(path), 2);
+}
+
+TEST(PrinterDevice, DialogStepCancelsWithErrorNumberAndPrintsNothing) {
+    const QString path = tempPdf("cancel.pdf");
+    {
+        PrinterFactoryScope cancel([](QWidget*) { return std::unique_ptr<QPagedPaintDevice>(); });
+        try {
+            choosePrinter();
+            FAIL() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), errCancel);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    PrinterFactoryScope pdf(pdfPrinterFactory(path));
+    auto printer = choosePrinter();
+    printer->print("Page 1/1");
+    printer->newPage();
+    printer->endDoc();
+    EXPECT_EQ(countPages(path), 2);
+}
+
+TEST(PrinterDevice, PrintsThroughAPrinterAsThroughAPdfWriter) {
+    const QString path = tempPdf("printer.pdf");
+    auto qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    qprinter->setOutputFormat(QPrinter::PdfFormat);
+    qprinter->setOutputFileName(path);
+    qprinter->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    PrinterDevice printer(std::move(qprinter));
+    PrinterDevice pdf(makePdfDevice(tempPdf("same.pdf")));
+    EXPECT_NEAR(printer.scaleWidth(), pdf.scaleWidth(), 0.01);
+    printer.setFontSize(12);
+    pdf.setFontSize(12);
+    // The same text measures the same on devices of different resolution.
+    EXPECT_NEAR(printer.textWidth("Notes: "), pdf.textWidth("Notes: "), 0.3);
+    printer.print("Notes: ");
+    printer.endDoc();
+    EXPECT_EQ(countPages(path), 1);
+}
+
+} // namespace
+} // namespace vorn
