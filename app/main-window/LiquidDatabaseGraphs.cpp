@@ -17,7 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace vorn {
+using namespace vorn;
 
 namespace {
 
@@ -171,5 +171,3 @@ void LiquidDatabasePage::btnViscosityList_Click() {
     chart.displayRegressionLine(true);
     showModal(chart);
 }
-
-} // namespace vorn

@@ -27,7 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace vorn {
+using namespace vorn;
 
 namespace {
 
@@ -65,7 +65,7 @@ void makeLabelPair(QWidget* parent, QGridLayout* grid, int row, const QString& a
     grid->addWidget(valueLabel, row, 1);
 }
 
-ResultSetPtr read(const std::string& condition, const std::string& table) {
+ResultSetPtr readTable(const std::string& condition, const std::string& table) {
     return oDataMapper ? oDataMapper->getRecord(condition, table) : ResultSetPtr{};
 }
 
@@ -206,7 +206,7 @@ QGroupBox* LiquidDatabasePage::buildViscosityFrame(QWidget* parent) {
 }
 
 bool LiquidDatabasePage::fillLiquidsTree() {
-    return fillTreeView(tvLiquid, read("", kTreeTable), "Liquids List", "LiquidFamilyName",
+    return fillTreeView(tvLiquid, readTable("", kTreeTable), "Liquids List", "LiquidFamilyName",
                         "LiquidName");
 }
 
@@ -231,7 +231,7 @@ void LiquidDatabasePage::tvLiquid_NodeClick(const QString& key) {
 }
 
 void LiquidDatabasePage::showFamily(std::int32_t id) {
-    selectedElementResultSet_ = read("LiquidFamilyId=" + std::to_string(id), "LiquidFamily");
+    selectedElementResultSet_ = readTable("LiquidFamilyId=" + std::to_string(id), "LiquidFamily");
     frameLiquidFamilyProperty->setVisible(true);
     frameLiquidProperty->setVisible(false);
     for (size_t i = 0; i < lblLiquidFamilyInfo.size(); ++i) {
@@ -240,7 +240,7 @@ void LiquidDatabasePage::showFamily(std::int32_t id) {
 }
 
 void LiquidDatabasePage::showLiquid(std::int32_t id, const QString& name) {
-    selectedElementResultSet_ = read("LiquidId=" + std::to_string(id), "Liquid");
+    selectedElementResultSet_ = readTable("LiquidId=" + std::to_string(id), "Liquid");
     shownLiquidId_ = id;
     shownLiquidName_ = name;
     frameLiquidFamilyProperty->setVisible(false);
@@ -327,7 +327,7 @@ void LiquidDatabasePage::setGraphControlsVisible(bool visible) {
 // The liquid's graph list, as after a click on a shear-dependent liquid: shown and refilled
 // when the liquid has a named graph, hidden otherwise. No graph is chosen afterwards.
 void LiquidDatabasePage::rebuildGraphList(std::int32_t liquidId) {
-    const ResultSetPtr graphs = read("LiquidId=" + std::to_string(liquidId), "ViscosityGraph");
+    const ResultSetPtr graphs = readTable("LiquidId=" + std::to_string(liquidId), "ViscosityGraph");
     const bool named = graphs && !graphs->getElement(0, 2).empty();
     labSelectViscoGraph->setVisible(named);
     if (named) {
@@ -484,7 +484,7 @@ void LiquidDatabasePage::tmRefreshGUI_Timer() {
 }
 
 void LiquidDatabasePage::tmRefreshGraphList_Timer() {
-    const ResultSetPtr graphs = read("", "ViscosityGraph");
+    const ResultSetPtr graphs = readTable("", "ViscosityGraph");
     if (auto* list = mainControl<QComboBox>("cbNonNewtonianLiquid")) {
         clearCombo(list);
         fillComboFromResultSet(list, graphs, "ViscosityGraphName");
@@ -527,5 +527,3 @@ void LiquidDatabasePage::btnMoreFamilyInfo_Click() {
                      "Error");
     }
 }
-
-} // namespace vorn

@@ -24,8 +24,8 @@ class QRadioButton;
 class QTimer;
 
 namespace vorn {
-
 class KeyedTree;
+} // namespace vorn
 
 class LiquidDatabasePage : public QWidget {
     Q_OBJECT
@@ -64,7 +64,7 @@ public:
     // The liquid the panel shows; the graph commands act on it.
     std::optional<std::int32_t> shownLiquidId() const { return shownLiquidId_; }
 
-    KeyedTree* tvLiquid;
+    vorn::KeyedTree* tvLiquid;
     QGroupBox* frameLiquidFamilyProperty;
     QGroupBox* frameLiquidProperty;
     QGroupBox* frameViscosityType;
@@ -111,5 +111,3 @@ private:
     std::optional<std::int32_t> shownLiquidId_;
     QString shownLiquidName_;
 };
-
-} // namespace vorn

@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace vorn {
+using namespace vorn;
 
 namespace {
 
@@ -620,5 +620,3 @@ void PressureLossPage::btnCalculateDifferentialPressure_Click() {
         differentialPressure.si->setText(numberText(computeDifferentialPressure(*oCalculator, in)));
     }
 }
-
-} // namespace vorn

@@ -25,6 +25,8 @@ struct ValueFieldControls {
     QLineEdit* si = nullptr;
 };
 
+} // namespace vorn
+
 class PressureLossPage : public QWidget {
     Q_OBJECT
 public:
@@ -80,10 +82,10 @@ public:
     // The liquid density twin as a number, 0 when empty or no number.
     double liquidDensity() const;
 
-    ValueFieldControls liquidFlow, liquidDensityField, liquidViscosity;
-    ValueFieldControls staticHeadInlet, staticInlet, dynamicInlet, totalInlet, inletDrop;
-    ValueFieldControls staticHeadOutlet, staticOutlet, dynamicOutlet, totalOutlet, outletDrop;
-    ValueFieldControls differentialPressure;
+    vorn::ValueFieldControls liquidFlow, liquidDensityField, liquidViscosity;
+    vorn::ValueFieldControls staticHeadInlet, staticInlet, dynamicInlet, totalInlet, inletDrop;
+    vorn::ValueFieldControls staticHeadOutlet, staticOutlet, dynamicOutlet, totalOutlet, outletDrop;
+    vorn::ValueFieldControls differentialPressure;
     QRadioButton* radioNewtonianLiquid;
     QRadioButton* radioNonNewtonianLiquid;
     QComboBox* cbNonNewtonianLiquid;
@@ -98,18 +100,17 @@ private:
     void connectHandlers();
 
     // Shared steps of the two sides.
-    void staticHeadChange(const ValueFieldControls& head);
-    void staticPressureChange(const ValueFieldControls& field);
-    void staticTwinChange(const ValueFieldControls& stat, const ValueFieldControls& dyn,
-                          const ValueFieldControls& total);
-    void dynamicTwinChange(const ValueFieldControls& stat, const ValueFieldControls& dyn,
-                           const ValueFieldControls& total);
-    void showOrEmpty(const ValueFieldControls& field);
+    void staticHeadChange(const vorn::ValueFieldControls& head);
+    void staticPressureChange(const vorn::ValueFieldControls& field);
+    void staticTwinChange(const vorn::ValueFieldControls& stat, const vorn::ValueFieldControls& dyn,
+                          const vorn::ValueFieldControls& total);
+    void dynamicTwinChange(const vorn::ValueFieldControls& stat,
+                           const vorn::ValueFieldControls& dyn,
+                           const vorn::ValueFieldControls& total);
+    void showOrEmpty(const vorn::ValueFieldControls& field);
     void openPipeSystem(bool inlet);
     void clearDropFlags();
 
     bool inletDropComputed_ = false;
     bool outletDropComputed_ = false;
 };
-
-} // namespace vorn
