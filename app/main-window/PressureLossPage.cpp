@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Declaration.h"
+#include "FocusSelection.h"
 #include "MainWindowAccess.h"
 #include "Messages.h"
 #include "ModalDisplay.h"
@@ -11,7 +12,6 @@
 #include "frmPipeSystem.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,26 +19,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace vorn;
 
 namespace {
-
-// Selects the whole text of a box whenever it gets the focus, so typing replaces it.
-class SelectAllOnFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-                QTimer::singleShot(0, box, [box] { box->setSelection(0, box->text().size()); });
-            }
-        }
-        return false;
-    }
-};
 
 ValueFieldControls makeField(QWidget* parent, QGridLayout* grid, int row, const QString& caption,
                              const QString& name, bool typed, QLabel** label = nullptr) {
@@ -127,11 +112,10 @@ PressureLossPage::PressureLossPage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(result);
     layout->addStretch();
 
-    auto* selectAll = new SelectAllOnFocus(this);
     for (QLineEdit* box :
          {liquidFlow.txt, liquidDensityField.txt, liquidViscosity.txt, staticHeadInlet.txt,
           staticHeadOutlet.txt, staticInlet.txt, staticOutlet.txt}) {
-        box->installEventFilter(selectAll);
+        selectWholeTextOnFocus(box);
     }
     connectHandlers();
 }

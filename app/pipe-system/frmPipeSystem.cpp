@@ -3,6 +3,7 @@
 #include "Adapter.h"
 #include "Controls.h"
 #include "Declaration.h"
+#include "FocusSelection.h"
 #include "SkipErrors.h"
 
 #include <QComboBox>
@@ -173,6 +174,11 @@ void frmPipeSystem::buildInputFrame() {
     grid->addWidget(stack, 4, 0, 1, 4);
     static_cast<QGridLayout*>(layout())->addWidget(frameAddPipe, 0, 1, 2, 1);
 
+    selectWholeTextOnFocus(txtPipeLength);
+    selectWholeTextOnFocus(txtPipeDiameterLength);
+    for (QLineEdit* box : txtElementQuantity) {
+        selectWholeTextOnFocus(box);
+    }
     connect(txtPipeLength, &QLineEdit::textChanged, this, [this] { txtPipeLength_Change(); });
     connect(txtPipeDiameterLength, &QLineEdit::textChanged, this,
             [this] { txtPipeDiameterLength_Change(); });
@@ -231,6 +237,7 @@ void frmPipeSystem::buildResultFrame() {
         connect(row.cbEquivalentPipeLength, &QComboBox::activated, this,
                 [this, k] { showResultRow(k); });
         connect(row.cbPressure, &QComboBox::activated, this, [this, k] { showResultRow(k); });
+        connect(row.cbVelocity, &QComboBox::activated, this, [this, k] { cbVelocity_Click(k); });
     }
     static_cast<QGridLayout*>(layout())->addWidget(frameResult, 2, 0, 1, 2);
 }

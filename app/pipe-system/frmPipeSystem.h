@@ -47,6 +47,8 @@ public:
     void cbPipeDiameterLength_Click();
     void cbPipeElementFamily_Click();
     void txtElementQuantity_Change(int index);
+    // Result rows: the velocity of pipe k at the main window's current flow, in the row's unit.
+    void cbVelocity_Click(int k);
 
     const PipeSystemData& pipes() const { return pipes_; }
     double totalPressureDrop() const { return totalPressureDrop_; }

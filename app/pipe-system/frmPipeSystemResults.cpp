@@ -89,6 +89,32 @@ void frmPipeSystem::showResultRow(int k) {
     }
 }
 
+namespace {
+// The velocity in the row's unit: entry 0 m/s, entry 1 ft/s; no entry writes nothing.
+void showVelocity(QLineEdit* box, const QComboBox* unit, double metresPerSecond) {
+    switch (unit->currentIndex()) {
+    case 0:
+        box->setText(numberText(metresPerSecond));
+        break;
+    case 1:
+        box->setText(numberText(metresPerSecond * 3.28084));
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+void frmPipeSystem::cbVelocity_Click(int k) {
+    if (k < 0 || k >= kResultRows || !oCalculator) {
+        return;
+    }
+    ResultRow& row = results[static_cast<size_t>(k)];
+    const double v = oCalculator->computeSpeed(mainTwin("txtLiquidFlowSI"),
+                                               pipes_.pipeDiameters[static_cast<size_t>(k)]);
+    showVelocity(row.txtVelocity, row.cbVelocity, v);
+}
+
 void frmPipeSystem::btnComputePressureDrop_Click() {
     if (pipes_.pipeCount == 0) {
         return;
