@@ -7,10 +7,12 @@
 #include "LineChart.h"
 #include "LiquidDatabaseBrowser.h"
 #include "ModalDisplay.h"
+#include "PrinterDevice.h"
 #include "Sqlite.h"
 #include "frmAddViscosityGraph.h"
 #include "frmGraph.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -124,6 +126,7 @@ TEST_F(LiquidDatabaseGraphsTest, ModifyFillsTheEditorWithTheStoredGraph) {
 }
 
 TEST_F(LiquidDatabaseGraphsTest, ShowDrawsTheGraphWithItsRegressionLine) {
+    const QString pdf = QString::fromStdString(dbPath) + ".pdf";
     bool seen = false;
     ModalHookScope hook([&](QDialog& d) {
         auto* chart = qobject_cast<frmGraph*>(&d);
@@ -136,11 +139,14 @@ TEST_F(LiquidDatabaseGraphsTest, ShowDrawsTheGraphWithItsRegressionLine) {
             EXPECT_EQ(chart->MSChart1->rowCount(), 8);
             EXPECT_EQ(chart->MSChart1->xAxisTitle(), "1/s");
             EXPECT_EQ(chart->MSChart1->statLineFlag(), LineChart::kStatLineRegression);
+            PrinterFactoryScope printer(pdfPrinterFactory(pdf));
+            chart->btnPrint_Click();
         }
         return 0;
     });
     liquidPage->btnViscosityList_Click();
     EXPECT_TRUE(seen);
+    EXPECT_GT(QFileInfo(pdf).size(), 0); // the window prints its page
 }
 
 // The commands stay with the liquid in the panel when the tree's selection moves on.
