@@ -29,7 +29,7 @@ inline PumpCoefficients coefficientsOf(const CResultSet& rs, int row) {
     k.dClearance = cellNumber(rs, row, "Clearance");
     k.dHydro = cellNumber(rs, row, "HydrodynamicLubricationCoeff");
     for (int i = 1; i <= 10; ++i) {
-        k.c[i] = cellNumber(rs, row, ("C" + std::to_string(i) + "Coeff").c_str());
+        k.c[i] = cellNumber(rs, row, coefficientColumn(i).c_str());
     }
     return k;
 }

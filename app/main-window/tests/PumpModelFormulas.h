@@ -2,10 +2,19 @@
 // The pump model written out once more, straight from its formulas, so the tests check the
 // search against values they did not take from the code under test.
 #include <cmath>
+#include <string>
 
 namespace vorn::test {
 
 inline constexpr double kPi = 3.14159265358979;
+
+// "C1Coeff" .. "C10Coeff".
+inline std::string coefficientColumn(int i) {
+    std::string name = "C";
+    name += std::to_string(i);
+    name += "Coeff";
+    return name;
+}
 
 struct PumpCoefficients {
     double dDisplacement = 1e-4; // m3 per revolution

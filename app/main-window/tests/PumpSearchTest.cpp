@@ -73,7 +73,7 @@ public:
             {"TemperatureHigh", "150"},
             {"TemperatureLow", "50"}};
         for (int i = 1; i <= 10; ++i) {
-            row["C" + std::to_string(i) + "Coeff"] = numberToText(k.c[i]);
+            row[vorn::test::coefficientColumn(i)] = numberToText(k.c[i]);
         }
         for (const auto& [name, value] : cells) {
             row[name] = value;
