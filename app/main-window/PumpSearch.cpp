@@ -106,7 +106,10 @@ PumpColumns::PumpColumns(const CResultSet& res)
       lTemperatureLow(res.getColumnNumber("TemperatureLow")) {
     lCoeff[0] = -1;
     for (int k = 1; k <= 10; ++k) {
-        lCoeff[k] = res.getColumnNumber("C" + std::to_string(k) + "Coeff");
+        std::string name = "C";
+        name += std::to_string(k);
+        name += "Coeff";
+        lCoeff[k] = res.getColumnNumber(name);
     }
 }
 

@@ -37,6 +37,7 @@ QLineEdit* addValueRow(QGridLayout* grid, int row, const QString& caption, const
     auto* box = new QLineEdit(text);
     box->setObjectName(name);
     box->setToolTip(toolTip);
+    box->setMinimumWidth(48);
     grid->addWidget(lbl, row, 0);
     grid->addWidget(box, row, 1);
     if (label != nullptr) {
@@ -49,7 +50,8 @@ QComboBox* addUnitCombo(QGridLayout* grid, int row, const QString& name,
                         const QStringList& fixedItems = {}) {
     auto* combo = new QComboBox;
     combo->setObjectName(name);
-    combo->setMinimumContentsLength(6);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(5);
     fillCombo(combo, fixedItems);
     grid->addWidget(combo, row, 2);
     return combo;
@@ -70,9 +72,9 @@ QPixmap zemSizingPicture() {
 PumpSelectionPage::PumpSelectionPage(QWidget* parent) : QWidget(parent) {
     setObjectName("PumpSelectionPage");
     auto* top = new QHBoxLayout;
-    top->addWidget(buildInputFrame(), 3);
-    top->addWidget(buildLimitFrame(), 3);
-    top->addWidget(buildFamilyFrame(), 2);
+    top->addWidget(buildInputFrame(), 1);
+    top->addWidget(buildLimitFrame(), 1);
+    top->addWidget(buildFamilyFrame());
 
     MSFlexGridPumpList_ = new FlexGridView(this, 1, 12, 1, 1);
     MSFlexGridPumpList_->setObjectName("MSFlexGridPumpList");

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -44,11 +45,13 @@ QPixmap logoPicture() {
     return pixmap;
 }
 
-QWidget* pageHolding(QWidget* content) {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
+// The converter's ten rows are wider than the window's usual size: its tab scrolls instead
+// of widening the whole window.
+QWidget* scrollingPage(QWidget* content) {
+    auto* page = new QScrollArea;
+    page->setWidgetResizable(true);
+    page->setFrameShape(QFrame::NoFrame);
+    page->setWidget(content);
     return page;
 }
 
@@ -72,7 +75,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // The converter exchanges nothing with the rest of the program.
     QV_XConverter1_ = new QV_XConverter;
     QV_XConverter1_->setObjectName("QV_XConverter1");
-    tabMain_->addTab(pageHolding(QV_XConverter1_), "&Unit Converter");
+    tabMain_->addTab(scrollingPage(QV_XConverter1_), "&Unit Converter");
 #ifdef VORN_HAVE_LIQUID_PAGES
     tabMain_->addTab(pressureLoss_, "P&ressure Loss Calculator");
 #else
