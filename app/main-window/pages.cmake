@@ -25,5 +25,9 @@ function(vorn_mw2_finish)
             ${CMAKE_CURRENT_LIST_DIR}/tests/LiquidDatabaseGraphsTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/PressureLossPageTest.cpp
         LIBS Vorn::mainwindow Vorn::testdb)
+    # Inside the started main window, with its own fixture.
+    vorn_add_test(NAME mainwindow_pressure_road_tests GUI
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/PressureLossMainWindowTest.cpp
+        LIBS Vorn::mainwindow Vorn::testdb Vorn::dbbuild)
 endfunction()
 cmake_language(DEFER CALL vorn_mw2_finish)
