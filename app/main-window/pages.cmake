@@ -4,11 +4,15 @@ set(VORN_MW2_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LiquidDatabasePage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LiquidDatabasePage.h
     ${CMAKE_CURRENT_LIST_DIR}/LiquidDatabaseGraphs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LiquidDatabaseMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LiquidDatabaseBrowser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LiquidDatabaseBrowser.h
     ${CMAKE_CURRENT_LIST_DIR}/PressureLossPage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PressureLossPage.h
     ${CMAKE_CURRENT_LIST_DIR}/PressureLossCalculation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PressureLossConditions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PressureLossFields.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PressureLossFields.h
     ${CMAKE_CURRENT_LIST_DIR}/PressureLossCalculation.h)
 set(VORN_MW2_LIBS Vorn::liquiddb Vorn::pipesystem Vorn::configurator)
 
