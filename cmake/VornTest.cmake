@@ -20,8 +20,12 @@ function(vorn_add_test)
         add_executable(${T_NAME} ${T_SOURCES})
         target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
     endif()
+    # The environment travels as a launcher ("cmake -E env ..."): ctest's ENVIRONMENT
+    # property loses all but the first entry of a list on its way through test discovery,
+    # and the launcher also covers the discovery run itself.
+    set_target_properties(${T_NAME} PROPERTIES
+        CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
     gtest_discover_tests(${T_NAME}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-        PROPERTIES ENVIRONMENT "${env}"
         DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -92,7 +92,10 @@ TEST_F(SampleDatabaseTest, EveryPumpCellTheSearchConvertsIsANumber) {
         "Clearance",          "MaxTorque",    "MaxParticleSize", "HydrodynamicLubricationCoeff",
         "PressureHigh",       "PressureLow",  "TemperatureHigh", "TemperatureLow"};
     for (int c = 1; c <= 10; ++c) {
-        numeric.push_back("C" + std::to_string(c) + "Coeff");
+        std::string name = "C";
+        name += std::to_string(c);
+        name += "Coeff";
+        numeric.push_back(name);
     }
     int unrated = 0;
     for (const auto& name : numeric) {
