@@ -23,9 +23,6 @@ class FlexGridView;
 class frmPumpConfigurator : public QDialog {
     Q_OBJECT
 public:
-    // The button colour while the typed speed waits for "Update Results".
-    static constexpr unsigned kBlinkColour = 0xFFC080; // light orange, as RGB
-
     explicit frmPumpConfigurator(QWidget* parent = nullptr);
 
     // The pump's record (row 0 of table Pump); an empty table while none was set.

@@ -15,8 +15,10 @@
 using namespace vorn;
 
 namespace {
+// "Update Results" alternates between this light orange and the button face while the typed
+// speed waits for it.
 const QString kBlinkStyle = QStringLiteral("background-color: #FFC080;");
-}
+} // namespace
 
 bool frmPumpConfigurator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtChangeRPM) {

@@ -1,20 +1,14 @@
 #include "PumpSelectionPage.h"
 
-#include "BusyCursor.h"
 #include "Controls.h"
 #include "Declaration.h"
 #include "FlexGrid.h"
 #include "FlexGridView.h"
-#include "Hooks.h"
 #include "Messages.h"
-#include "NumberText.h"
 #include "PumpGrid.h"
-#include "RuntimeError.h"
 #include "ValueField.h"
-#include "frmPumpConfigurator.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>

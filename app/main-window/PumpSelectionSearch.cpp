@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 
 #include <exception>
+#include <optional>
 
 using namespace vorn;
 
@@ -85,36 +86,42 @@ PumpSearchInput PumpSelectionPage::readSearchInput() const {
 }
 
 void PumpSelectionPage::btnSearchPump_Click() {
-    const BusyCursor busy;
+    // The hourglass shows while the search runs and is gone before any message appears.
+    std::optional<BusyCursor> busy(std::in_place);
     emptyPumpList();
+    auto refuse = [&busy](const char* message, QWidget* focus) {
+        showInformation(message);
+        focus->setFocus();
+        busy.reset();
+    };
     if (QLineEdit* box = firstBoxNotANumber()) {
-        showInformation(kNotANumberMessage);
-        box->setFocus();
+        refuse(kNotANumberMessage, box);
         return;
     }
     if (!checkPositive(txtInputFlow_->text())) {
-        showInformation("You must enter a positive value in the capacity field.");
-        txtInputFlow_->setFocus();
+        refuse("You must enter a positive value in the capacity field.", txtInputFlow_);
         return;
     }
     if (cbPumpFamily_->currentText().isEmpty()) {
-        showInformation("You must specify a family of pumps.");
-        cbPumpFamily_->setFocus();
+        refuse("You must specify a family of pumps.", cbPumpFamily_);
         return;
     }
+    std::optional<std::string> error;
     try {
         const PumpSearchInput input = readSearchInput();
         const std::int32_t lPumpFamilyId =
             comboItemData(cbPumpFamily_, cbPumpFamily_->currentIndex());
         const ResultSetPtr res = oDataMapper->getRecord("", pumpFamilyQuery(lPumpFamilyId));
         emptyPumpList();
-        const PumpSearchResult found = searchPumps(*oCalculator, *res, input);
+        PumpSearchResult found = searchPumps(*oCalculator, *res, input);
         fillPumpList(found.rows);
-        if (found.sError) {
-            showCritical(QString("Error occurred. ") + QString::fromStdString(*found.sError));
-        }
+        error = std::move(found.sError);
     } catch (const std::exception& e) {
-        showCritical(QString("Error occurred. ") + QString::fromStdString(e.what()));
+        error = e.what();
+    }
+    busy.reset();
+    if (error) {
+        showCritical(QString("Error occurred. ") + QString::fromStdString(*error));
     }
 }
 

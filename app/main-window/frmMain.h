@@ -3,7 +3,6 @@
 // (Form_Load) and shut-down (Form_QueryUnload, Form_Unload). Start-up reports how it ended
 // instead of ending the process, so main() and the tests decide what follows.
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 #include <string>
