@@ -58,6 +58,8 @@ void frmGraph::printPage(PrinterDevice& printer) const {
     printer.print(windowTitle());
     printer.print();
     printer.print();
+    // The picture goes through the clipboard, where it stays for other programs.
+    MSChart1->copyToClipboard();
     printer.paintPicture(MSChart1->picture(), 0, printer.currentY() + 20);
     printer.endDoc();
 }

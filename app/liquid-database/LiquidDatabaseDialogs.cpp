@@ -4,6 +4,7 @@
 #include "MainWindowAccess.h"
 #include "Messages.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -32,9 +33,18 @@ bool settleSave(QDialog& dialog, SaveOutcome outcome, QWidget* nameBox) {
     return false;
 }
 
-void finishAddDialogSave(QDialog& dialog, const QString& successMessage) {
+void finishAddDialogSave(QDialog& dialog, const QString& successMessage, PendingEvents events) {
+    if (events == PendingEvents::AroundPause) {
+        QCoreApplication::processEvents();
+    }
     pauseAfterSave();
+    if (events == PendingEvents::AroundPause) {
+        QCoreApplication::processEvents();
+    }
     showInformation(successMessage);
+    if (events == PendingEvents::AfterMessage) {
+        QCoreApplication::processEvents();
+    }
     enableMainTimer("tmRefreshGUI");
     dialog.accept();
 }

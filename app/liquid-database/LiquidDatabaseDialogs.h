@@ -18,8 +18,12 @@ void enableMainTimer(const char* timerName);
 // the save was committed.
 bool settleSave(QDialog& dialog, SaveOutcome outcome, QWidget* nameBox);
 
+// When the window gets to handle the events that came in while it saved: the family dialog
+// lets them run around its pause, the liquid dialog once after its message.
+enum class PendingEvents { AroundPause, AfterMessage };
+
 // After a committed save of an add dialog: the pause, the success message, the tree
 // refresh of the main window, then the dialog closes.
-void finishAddDialogSave(QDialog& dialog, const QString& successMessage);
+void finishAddDialogSave(QDialog& dialog, const QString& successMessage, PendingEvents events);
 
 } // namespace vorn

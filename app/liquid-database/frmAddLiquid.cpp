@@ -186,7 +186,8 @@ void frmAddLiquid::btnSave_Click() {
         addNamedRow(sDBPath, "Liquid", 2, inputText("txtLiquidName"), values,
                     "The liquid's name you specified already exists ! Operation cancelled.");
     if (settleSave(*this, outcome, input("txtLiquidName"))) {
-        finishAddDialogSave(*this, "Liquid has been successfully saved in VORN database.");
+        finishAddDialogSave(*this, "Liquid has been successfully saved in VORN database.",
+                            PendingEvents::AfterMessage);
     }
 }
 

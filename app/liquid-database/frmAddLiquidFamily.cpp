@@ -57,7 +57,8 @@ void frmAddLiquidFamily::btnSave_Click() {
                      txtLiteratureReference->toPlainText()},
                     "The liquid family's name you specified already exists ! Operation cancelled.");
     if (settleSave(*this, outcome, txtLiquidFamilyName)) {
-        finishAddDialogSave(*this, "Liquid's family has been successfully saved in VORN database.");
+        finishAddDialogSave(*this, "Liquid's family has been successfully saved in VORN database.",
+                            PendingEvents::AroundPause);
     }
 }
 

@@ -93,7 +93,9 @@ frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
     if (auto* tree = mainControl<KeyedTree>("tvLiquid")) {
         const QString key = tree->selectedKey();
         if (!key.isEmpty()) {
-            lLiquidId = key.mid(kLiquidKeyPrefix.size()).toInt();
+            if (key.startsWith(kLiquidKeyPrefix)) {
+                lLiquidId = key.mid(kLiquidKeyPrefix.size()).toInt();
+            }
             setWindowTitle("Viscosity graph to liquid : " + tree->selectedText());
         }
     }

@@ -83,6 +83,7 @@ void frmPipeSystem::buildBoards() {
     for (QPushButton* b : {create, compute, close}) {
         boardLayout->addWidget(b);
     }
+    boardLayout->addStretch();
     connect(create, &QPushButton::clicked, this, [this] { btnCreatePipeSystem_Click(); });
     connect(compute, &QPushButton::clicked, this, [this] { btnComputePressureDrop_Click(); });
     connect(close, &QPushButton::clicked, this, [this] { btnClose_Click(); });
@@ -161,6 +162,7 @@ void frmPipeSystem::buildInputFrame() {
             label->setObjectName(QString("lblPipeElement_%1").arg(i));
             auto* box = new QLineEdit(frame);
             box->setObjectName(QString("txtElementQuantity_%1").arg(i));
+            box->setMaximumWidth(60);
             rows->addWidget(label, k, 0);
             rows->addWidget(box, k, 1);
             lblPipeElement[static_cast<size_t>(i)] = label;
@@ -168,6 +170,8 @@ void frmPipeSystem::buildInputFrame() {
             connect(box, &QLineEdit::textChanged, this,
                     [this, i] { txtElementQuantity_Change(i); });
         }
+        rows->setRowStretch(kFamilies[f].count, 1);
+        rows->setColumnStretch(2, 1);
         elementFrames_[f] = frame;
         stack->addWidget(frame);
     }

@@ -127,18 +127,19 @@ void frmPipeSystem::btnComputePressureDrop_Click() {
         row.txtPipeNumber->setText(QString("Pipe n°%1").arg(i));
         row.txtEquivalentPipeLengthSI->setText(numberText(r.equivalentLength[p]));
         row.txtPressureSI->setText(numberText(r.pressureDrop[p]));
-        switch (row.cbVelocity->currentIndex()) {
-        case 0:
-            row.txtVelocity->setText(numberText(r.velocity[p]));
-            break;
-        case 1:
-            row.txtVelocity->setText(numberText(r.velocity[p] * 3.28084));
-            break;
-        default:
-            break;
-        }
+        showVelocity(row.txtVelocity, row.cbVelocity, r.velocity[p]);
         row.txtReynold->setText(numberText(r.reynold[p]));
         row.txtLambda->setText(numberText(r.lambda[p]));
+    }
+    // The frame shows one row per pipe.
+    for (int k = 0; k < kResultRows; ++k) {
+        const ResultRow& row = results[static_cast<size_t>(k)];
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 row.txtPipeNumber, row.txtEquivalentPipeLength, row.cbEquivalentPipeLength,
+                 row.txtPressure, row.cbPressure, row.txtVelocity, row.cbVelocity, row.txtReynold,
+                 row.txtLambda}) {
+            w->setVisible(k < pipes_.pipeCount);
+        }
     }
     frameResult->setVisible(true);
 }

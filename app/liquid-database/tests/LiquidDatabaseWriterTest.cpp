@@ -62,7 +62,7 @@ TEST_F(LiquidDatabaseWriterTest, MissingFileAndRefusedRowsWriteNothing) {
 
 TEST_F(LiquidDatabaseWriterTest, AddLiquidDialogWritesEveryColumnByPosition) {
     frmAddLiquid dialog;
-    dialog.setLiquidFamilyId(3);
+    dialog.setLiquidFamilyId(70000); // family ids are 32-bit
     dialog.setInputText("txtLiquidName", "Ketchup");
     dialog.setInputText("txtSaleReference", "line 1\nline 2");
     dialog.btnSave_Click();
@@ -70,7 +70,7 @@ TEST_F(LiquidDatabaseWriterTest, AddLiquidDialogWritesEveryColumnByPosition) {
     dialog.cbIsNewtonian->setCurrentIndex(1);
     dialog.btnSave_Click();
     EXPECT_EQ(messages.texts().back(), "Liquid has been successfully saved in VORN database.");
-    EXPECT_EQ(rows("LiquidName='Ketchup' and LiquidFamilyId=3 and IsNewtonian='false' and "
+    EXPECT_EQ(rows("LiquidName='Ketchup' and LiquidFamilyId=70000 and IsNewtonian='false' and "
                    "SaleReference='line 1\nline 2' and Aisi304=''",
                    "Liquid"),
               1);

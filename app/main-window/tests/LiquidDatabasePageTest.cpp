@@ -160,6 +160,16 @@ TEST_F(LiquidDatabasePageTest, ARefusedDeleteIsReportedAndTheTreeKeepsTheRow) {
     EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Sea water");
 }
 
+TEST_F(LiquidDatabasePageTest, FamiliesTheDatabaseKeepsStayListed) {
+    refuseDeletes("LiquidFamily");
+    liquidPage->tvLiquid_NodeClick("Root1");
+    select("MainRoot");
+    liquidPage->deleteelement_Click();
+    EXPECT_EQ(texts().back(), kDeleteFailedMessage);
+    EXPECT_EQ(liquidPage->tvLiquid->nodeCount(), 1 + 5 + 7);
+    EXPECT_EQ(rowsOf("LiquidFamily"), 5);
+}
+
 TEST_F(LiquidDatabasePageTest, AddingOnALiquidAddsToItsFamily) {
     std::int32_t family = -1;
     ModalHookScope hook([&](QDialog& d) {

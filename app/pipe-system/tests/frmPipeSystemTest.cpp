@@ -143,6 +143,8 @@ TEST_F(frmPipeSystemTest, ResultRowsShowEachPipe) {
     selectComboIndex(row1.cbVelocity, 1);
     EXPECT_EQ(row1.txtVelocity->text().toStdString(), numberToText(5.0929581789 * 3.28084));
     EXPECT_EQ(window->results[2].txtPipeNumber->text(), "");
+    EXPECT_TRUE(row1.txtPressure->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->results[2].txtPressure->isVisibleTo(window.get()));
 }
 
 } // namespace
