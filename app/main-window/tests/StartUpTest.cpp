@@ -1,11 +1,14 @@
 // Start-up in each measurement system, its failure paths and the menu commands that end
 // the program.
+#include "DatabaseBuilder.h"
 #include "MainWindowFixture.h"
 #include "Version.h"
 #include "frmAbout.h"
 
 #include <QLabel>
 #include <QTabWidget>
+
+#include <fstream>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -33,10 +36,13 @@ TEST_F(StartUpTest, MetricStartFillsListsAndSelectsMetricUnits) {
     EXPECT_EQ(caption("lblMaximumNpshr"), "Max. NPSHr:");
     EXPECT_EQ(caption("lblInputDensity"), "Liquid's Density:");
     const std::pair<const char*, const char*> units[] = {
-        {"cbInputFlow", "m3/h"},     {"cbInputDensity", "kg/m3"},
-        {"cbInputPressure", "bar"},  {"cbInputDynamicViscosity", "mPas"},
-        {"cbMaxTemperature", "°C"},  {"cbMaxParticleLength", "mm"},
-        {"cbMaxNphsrPressure", "m"}, {"cbMaxVelocitySpeed", "m/s"}};
+        {"cbInputFlow", "m3/h"},          {"cbInputDensity", "kg/m3"},
+        {"cbInputPressure", "bar"},       {"cbInputDynamicViscosity", "mPas"},
+        {"cbMaxTemperature", "°C"},       {"cbMaxParticleLength", "mm"},
+        {"cbMaxNphsrPressure", "m"},      {"cbMaxVelocitySpeed", "m/s"},
+        {"cbLiquidFlow", "m3/h"},         {"cbLiquidViscosity", "mPas"},
+        {"cbInletDropPressure", "m"},     {"cbOutletDropPressure", "bar"},
+        {"cbStaticHeadInletLength", "m"}, {"cbDifferentialPressure", "bar"}};
     for (const auto& [combo, text] : units) {
         EXPECT_EQ(unit(combo), QString::fromUtf8(text)) << combo;
     }
@@ -62,13 +68,27 @@ TEST_F(StartUpTest, UsStartSelectsUsUnitsAndCaptions) {
     EXPECT_EQ(caption("lblMaximumNpshr"), "Max. NIPR :");
     EXPECT_EQ(caption("lblInputDensity"), "Specific Gravity:");
     const std::pair<const char*, const char*> units[] = {
-        {"cbInputFlow", "USgal/min"},   {"cbInputDensity", "lb/ft3"},
-        {"cbInputPressure", "PSI"},     {"cbInputDynamicViscosity", "Cps"},
-        {"cbMaxTemperature", "°F"},     {"cbMaxParticleLength", "µ in"},
-        {"cbMaxNphsrPressure", "PSIa"}, {"cbMaxVelocitySpeed", "ft/s"}};
+        {"cbInputFlow", "USgal/min"},      {"cbInputDensity", "lb/ft3"},
+        {"cbInputPressure", "PSI"},        {"cbInputDynamicViscosity", "Cps"},
+        {"cbMaxTemperature", "°F"},        {"cbMaxParticleLength", "µ in"},
+        {"cbMaxNphsrPressure", "PSIa"},    {"cbMaxVelocitySpeed", "ft/s"},
+        {"cbLiquidFlow", "USgal/min"},     {"cbInletDropPressure", "PSI"},
+        {"cbStaticHeadOutletLength", "ft"}};
     for (const auto& [combo, text] : units) {
         EXPECT_EQ(unit(combo), QString::fromUtf8(text)) << combo;
     }
+}
+
+TEST_F(StartUpTest, MissingTableLeavesItsListEmpty) {
+    const std::string drop = testDatabasePath("drop-clearance.sql");
+    std::ofstream(drop) << "DROP TABLE ClearanceClass;\n";
+    const std::string path = testDatabasePath("no-clearance.db");
+    buildDatabase(path, {schemaScriptPath(), sampleDataScriptPath(), drop});
+    ASSERT_EQ(start("1", path), StartUp::Running);
+    auto* clearance = find<QComboBox>("cbClearanceClass");
+    ASSERT_EQ(clearance->count(), 1);
+    EXPECT_EQ(clearance->itemText(0), "All");
+    EXPECT_EQ(find<QComboBox>("cbPumpFamily")->count(), 4);
 }
 
 TEST_F(StartUpTest, NoChosenSystemShowsTheDialogAndEnds) {
