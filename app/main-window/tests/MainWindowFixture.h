@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ public: // the table-driven tests reach the helpers from their case lambdas
         window = std::make_unique<::frmMain>();
         window->setOptions({path.empty() ? dbPath : path, [this](QDialog& dialog) {
                                 modalShown.push_back(dialog.metaObject()->className());
+                                if (onModal) {
+                                    onModal(dialog);
+                                }
                                 return 0;
                             }});
         return window->Form_Load();
@@ -98,6 +102,8 @@ public: // the table-driven tests reach the helpers from their case lambdas
     std::string dbPath;
     std::unique_ptr<::frmMain> window;
     std::vector<std::string> modalShown;
+    // What the user does in a modal window before it closes; nothing by default.
+    std::function<void(QDialog&)> onModal;
 };
 
 } // namespace vorn::test

@@ -1,11 +1,13 @@
 // Start-up in each measurement system, its failure paths and the menu commands that end
 // the program.
 #include "DatabaseBuilder.h"
+#include "Dialog.h"
 #include "MainWindowFixture.h"
 #include "Version.h"
 #include "frmAbout.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <fstream>
@@ -106,6 +108,22 @@ TEST_F(StartUpTest, NoChosenSystemShowsTheDialogAndEnds) {
     }
 }
 
+TEST_F(StartUpTest, ChoiceOfTheFirstStartAppliesAtTheNext) {
+    onModal = [](QDialog& dialog) {
+        if (auto* choice = qobject_cast<Dialog*>(&dialog)) {
+            choice->optSytem[1]->setChecked(true);
+            choice->OKButton_Click();
+        }
+    };
+    ASSERT_EQ(start("0"), StartUp::Ended);
+    EXPECT_EQ(readSetting("VORN", "Measurement", "System"), "2");
+    window->close();
+    window = std::make_unique<::frmMain>();
+    window->setOptions({dbPath, [](QDialog&) { return 0; }});
+    EXPECT_EQ(window->Form_Load(), StartUp::Running);
+    EXPECT_EQ(iMeasurementSystem, 2);
+}
+
 TEST_F(StartUpTest, MissingDatabaseEndsAfterTheGatewaysMessage) {
     EXPECT_EQ(start("1", dbPath + ".missing"), StartUp::NoDatabase);
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -129,6 +147,7 @@ TEST_F(StartUpTest, MetricUsCommandEndsWithoutTheShutDown) {
     EXPECT_EQ(modalShown, std::vector<std::string>{"vorn::Dialog"});
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Program shutdown for setting activation!"});
     EXPECT_TRUE(window->endedAtOnce());
+    EXPECT_EQ(readSetting("VORN", "Measurement", "System"), "1"); // closed without OK
     EXPECT_TRUE(oDataMapper) << "the shut-down did not run";
 }
 
