@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QThread>
 
 using namespace vorn;
 
@@ -84,6 +85,14 @@ constexpr DefaultUnit kDefaultUnits[] = {{"cbLiquidFlow", 1, 5},
 
 constexpr const char* kLiquidsJoin =
     " LiquidFamily left join Liquid on LiquidFamily.LiquidFamilyId=Liquid.LiquidFamilyId";
+
+// Ends the program's event loop when one runs. Without one (start-up, tests) there is nothing
+// to leave, and asking anyway would make every later modal loop return at once.
+void endEventLoop() {
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(0);
+    }
+}
 
 void setCaption(QWidget* window, const char* label, const QString& caption) {
     if (auto* lbl = window->findChild<QLabel*>(label)) {
@@ -220,7 +229,7 @@ void frmMain::Form_Unload() {
     }
     oDataMapper.reset();
     oCalculator.reset();
-    QCoreApplication::quit();
+    endEventLoop();
 }
 
 void frmMain::mnuSettingsMeasurement_Click() {
@@ -229,5 +238,5 @@ void frmMain::mnuSettingsMeasurement_Click() {
     showSettingShutdown();
     // The shut-down does not run: the choice applies at the next start.
     endedAtOnce_ = true;
-    QCoreApplication::exit(0);
+    endEventLoop();
 }
