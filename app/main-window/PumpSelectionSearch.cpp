@@ -5,7 +5,6 @@
 #include "Controls.h"
 #include "Declaration.h"
 #include "FlexGrid.h"
-#include "FlexGridView.h"
 #include "Hooks.h"
 #include "Messages.h"
 #include "NumberText.h"
@@ -45,6 +44,8 @@ bool isNumber(const QString& text) {
 
 } // namespace
 
+// A box whose text is not a number keeps the twin of its last accepted value, which the user no
+// longer sees; the search refuses to run on it instead of listing pumps for a hidden duty.
 QLineEdit* PumpSelectionPage::firstBoxNotANumber() const {
     for (QLineEdit* box : {txtInputFlow_, txtInputPressure_, txtMaxTemperature_, txtInputDensity_,
                            txtInputDynamicViscosity_}) {
