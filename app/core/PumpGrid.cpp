@@ -2,7 +2,7 @@
 
 #include "Declaration.h"
 #include "FlexGrid.h"
-#include "Hooks.h"
+#include "Messages.h"
 #include "SkipErrors.h"
 
 #include <QComboBox>
@@ -81,7 +81,7 @@ void clearGrid(FlexGrid* grid) {
         }
         grid->setRows(1);
     } catch (const std::exception& e) {
-        showMessage(e.what(), MessageIcon::Critical);
+        showCritical(QString::fromUtf8(e.what()));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "CVornCalculator.h"
 #include "Controls.h"
 #include "Declaration.h"
-#include "Hooks.h"
+#include "Messages.h"
 #include "NumberText.h"
 #include "Rounding.h"
 
@@ -203,7 +203,7 @@ double densityOfTwin(const QLineEdit* txtDensitySI) {
 bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
     const std::string typed = textOf(txtValue);
     auto refuse = [txtValue](const char* message) {
-        showMessage(message, MessageIcon::Information);
+        showInformation(message);
         txtValue->setFocus();
         return false;
     };

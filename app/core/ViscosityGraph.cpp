@@ -1,7 +1,7 @@
 #include "ViscosityGraph.h"
 
 #include "Declaration.h"
-#include "Hooks.h"
+#include "Messages.h"
 #include "NumberText.h"
 #include "Rounding.h"
 #include "RuntimeError.h"
@@ -161,7 +161,7 @@ double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
         viscosity = interpolateViscosity(*points, shearRate, *oCalculator);
     }
     if (!viscosity) {
-        showMessage(kNoCoordinatesMessage, MessageIcon::Critical);
+        showCritical(kNoCoordinatesMessage);
         return 0.0;
     }
     return *viscosity;

@@ -140,6 +140,7 @@ TEST_F(ValueFieldWindow, RefusedTextsLeaveTheTwinAlone) {
         type(text);
         ASSERT_EQ(messages.texts(), std::vector<std::string>{message});
         EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+        EXPECT_EQ(messages.messages[0].title, "VORN");
         EXPECT_EQ(txtValue->text(), text); // left as typed
         EXPECT_EQ(txtSI->text(), "300000");
         type("3");
