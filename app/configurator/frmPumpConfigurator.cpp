@@ -1,0 +1,284 @@
+#include "frmPumpConfigurator.h"
+
+#include "Adapter.h"
+#include "Controls.h"
+#include "Declaration.h"
+#include "FlexGrid.h"
+#include "FlexGridView.h"
+#include "Messages.h"
+#include "NumberText.h"
+#include "PumpGrid.h"
+#include "ValueField.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace vorn;
+
+namespace {
+
+QPushButton* addButton(QLayout* layout, const QString& name, const QString& caption,
+                       const QString& toolTip = {}) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    layout->addWidget(button);
+    return button;
+}
+
+QGroupBox* frame(const QString& name, const QString& caption) {
+    auto* box = new QGroupBox(caption);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+frmPumpConfigurator::frmPumpConfigurator(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmPumpConfigurator");
+    setWindowTitle("Pump form");
+    MSFlexGridPumpList = new FlexGridView(this, 2, 12, 1, 1);
+    MSFlexGridPumpList->setObjectName("MSFlexGridPumpList");
+
+    QGroupBox* changeRpm = nullptr;
+    QGroupBox* viscosity = nullptr;
+    QGroupBox* report = nullptr;
+    QGroupBox* graph = buildButtonFrames(&changeRpm, &viscosity, &report);
+    auto* right = new QGridLayout;
+    right->addWidget(graph, 0, 0);
+    right->addWidget(changeRpm, 0, 1);
+    right->addWidget(viscosity, 1, 0);
+    right->addWidget(report, 1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildInputFrame(), 1);
+    bottom->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MSFlexGridPumpList, 1);
+    layout->addLayout(bottom);
+    resize(775, 328);
+
+    tmChangeRPM = new QTimer(this);
+    tmChangeRPM->setObjectName("tmChangeRPM");
+    tmChangeRPM->setInterval(1000);
+    connect(tmChangeRPM, &QTimer::timeout, this, &frmPumpConfigurator::tmChangeRPM_Timer);
+}
+
+QGroupBox* frmPumpConfigurator::buildInputFrame() {
+    QGroupBox* box = frame("frameInput", "Parameters");
+    auto* grid = new QGridLayout(box);
+    auto addRow = [&](int row, const char* label, const char* caption, const QString& field,
+                      QLineEdit** txt, QComboBox** cb, QLineEdit** twin) {
+        auto* lbl = new QLabel(caption);
+        lbl->setObjectName(label);
+        *txt = new QLineEdit("0");
+        (*txt)->setObjectName("txt" + field);
+        (*txt)->setEnabled(false); // shown values only; the twins are the values of record
+        *cb = new QComboBox;
+        (*cb)->setObjectName("cb" + field);
+        *twin = makeTwin(box, "txt" + field + "SI");
+        (*twin)->setText("0");
+        grid->addWidget(lbl, row, 0);
+        grid->addWidget(*txt, row, 1);
+        grid->addWidget(*cb, row, 2);
+        return lbl;
+    };
+    addRow(0, "lblInputFlow", "Liquid's Capacity:", "InputFlow", &txtInputFlow, &cbInputFlow,
+           &txtInputFlowSI);
+    addRow(1, "lblInputPressure", "Differential Pressure:", "InputPressure", &txtInputPressure,
+           &cbInputPressure, &txtInputPressureSI);
+    addRow(2, "lblMaxTemperature", "Max Temperature:", "MaxTemperature", &txtMaxTemperature,
+           &cbMaxTemperature, &txtMaxTemperatureSI);
+    addRow(3, "lblInputViscosity", "Liquid's viscosity:", "InputDynamicViscosity",
+           &txtInputDynamicViscosity, &cbInputDynamicViscosity, &txtInputDynamicViscositySI);
+    lblInputDensity = addRow(4, "lblInputDensity", "Liquid's density:", "InputDensity",
+                             &txtInputDensity, &cbInputDensity, &txtInputDensitySI);
+    txtInitialFlowSI = makeTwin(box, "txtInitialFlowSI");
+    txtInitialFlowSI->setText("0");
+    txtInitialFlowSI->setEnabled(false);
+
+    const std::pair<QComboBox*, void (frmPumpConfigurator::*)()> clicks[] = {
+        {cbInputFlow, &frmPumpConfigurator::cbInputFlow_Click},
+        {cbInputPressure, &frmPumpConfigurator::cbInputPressure_Click},
+        {cbMaxTemperature, &frmPumpConfigurator::cbMaxTemperature_Click},
+        {cbInputDynamicViscosity, &frmPumpConfigurator::cbInputDynamicViscosity_Click},
+        {cbInputDensity, &frmPumpConfigurator::cbInputDensity_Click}};
+    for (const auto& [combo, handler] : clicks) {
+        connect(combo, &QComboBox::activated, this, handler);
+    }
+    const std::pair<QLineEdit*, void (frmPumpConfigurator::*)()> twins[] = {
+        {txtInputFlowSI, &frmPumpConfigurator::txtInputFlowSI_Change},
+        {txtInputPressureSI, &frmPumpConfigurator::txtInputPressureSI_Change},
+        {txtMaxTemperatureSI, &frmPumpConfigurator::txtMaxTemperatureSI_Change},
+        {txtInputDynamicViscositySI, &frmPumpConfigurator::txtInputDynamicViscositySI_Change},
+        {txtInputDensitySI, &frmPumpConfigurator::txtInputDensitySI_Change}};
+    for (const auto& [twin, handler] : twins) {
+        connect(twin, &QLineEdit::textChanged, this, handler);
+    }
+    return box;
+}
+
+QGroupBox* frmPumpConfigurator::buildButtonFrames(QGroupBox** changeRpm, QGroupBox** viscosity,
+                                                  QGroupBox** report) {
+    QGroupBox* graph = frame("frameGraph", "Graphics");
+    auto* graphLayout = new QHBoxLayout(graph);
+    btnGraphQn = addButton(graphLayout, "btnGraphQn", "Qeff(p)",
+                           "Displays effective capacity of pump, in function of differential "
+                           "pressure, for a given RPM");
+    btnGraphPn = addButton(graphLayout, "btnGraphPn", "Pshaft(n)",
+                           "Displays the shaft power, in function of RPM, for a given "
+                           "differential pressure");
+    btnGraphNpshn =
+        addButton(graphLayout, "btnGraphNpshn", "NPSH(n)", "Displays the NPSH, in function of RPM");
+
+    frameChangeRPM = frame("frameChangeRPM", "Change RPM");
+    auto* rpmLayout = new QVBoxLayout(frameChangeRPM);
+    txtChangeRPM = new QLineEdit("0");
+    txtChangeRPM->setObjectName("txtChangeRPM");
+    txtChangeRPM->installEventFilter(this);
+    rpmLayout->addWidget(txtChangeRPM);
+    btnNewRPM = addButton(rpmLayout, "btnNewRPM", "Update Results",
+                          "Calculates the new capacity, power, efficiency and so on, for this "
+                          "new RPM, at constant differential pressure and viscosity");
+    connect(txtChangeRPM, &QLineEdit::textChanged, this, &frmPumpConfigurator::txtChangeRPM_Change);
+
+    QGroupBox* visc = frame("frameFindApparentViscosity", "Non Newtonian liquid");
+    auto* viscLayout = new QHBoxLayout(visc);
+    cbViscosityGraph = new QComboBox;
+    cbViscosityGraph->setObjectName("cbViscosityGraph");
+    cbViscosityGraph->setToolTip("Viscosity graph to use, in order to retrieve the viscosity "
+                                 "value, given the shear rate");
+    viscLayout->addWidget(cbViscosityGraph, 1);
+    btnComputeNewViscosity = addButton(
+        viscLayout, "btnComputeNewViscosity", "Update Results",
+        "Thanks to the calculated shear rate for this flow and differential pressure, retrieve "
+        "the viscosity value from a viscosity graph, then recalculates the whole things "
+        "(power, efficiency...)");
+
+    QGroupBox* rep = frame("frameReport", "Report");
+    auto* repLayout = new QVBoxLayout(rep);
+    btnShowReport = addButton(repLayout, "btnShowReport", "Show Report");
+
+    *changeRpm = frameChangeRPM;
+    *viscosity = visc;
+    *report = rep;
+    return graph;
+}
+
+ResultSetPtr frmPumpConfigurator::result() {
+    if (!result_) {
+        result_ = std::make_shared<CResultSet>();
+    }
+    return result_;
+}
+
+void frmPumpConfigurator::setResult(ResultSetPtr res) {
+    result_ = std::move(res);
+}
+
+void frmPumpConfigurator::setCaption(const QString& caption) {
+    Form_Load();
+    setWindowTitle(caption);
+}
+
+FlexGrid* frmPumpConfigurator::pumpList() const {
+    return MSFlexGridPumpList->grid();
+}
+
+void frmPumpConfigurator::Form_Load() {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    // Each step stands alone: a failing one leaves its list empty and the load goes on.
+    try {
+        fillComboFromResultSet(cbViscosityGraph, oDataMapper->getRecord("", "ViscosityGraph"),
+                               "ViscosityGraphName");
+    } catch (const std::exception&) {
+    }
+    for (QComboBox* combo : {cbInputFlow, cbInputDensity, cbInputDynamicViscosity, cbInputPressure,
+                             cbMaxTemperature}) {
+        fillUnitCombo(combo);
+    }
+    if (iMeasurementSystem == 1) {
+        frameChangeRPM->setTitle("Change RPM");
+        lblInputDensity->setText("Liquid's density:");
+    } else if (iMeasurementSystem == 2) {
+        frameChangeRPM->setTitle("Change shaft speed ");
+        lblInputDensity->setText("Specific gravity:");
+    }
+    setPumpListHeader(pumpList());
+    if (iMeasurementSystem == 1) {
+        btnGraphQn->setText("Qeff(p)");
+        btnGraphNpshn->setText("NPSH(n)");
+    } else if (iMeasurementSystem == 2) {
+        btnGraphQn->setText("Qeff(n)");
+        btnGraphNpshn->setText("NIPR(n)");
+    }
+}
+
+// ---- unit lists and twins -------------------------------------------------------------------
+
+void frmPumpConfigurator::showTwin(QLineEdit* txt, QComboBox* cb, QLineEdit* twin,
+                                   bool needsDensity) {
+    convertFromSI(txt, cb, twin, needsDensity ? densityOfTwin(txtInputDensitySI) : 0.0);
+}
+
+void frmPumpConfigurator::cbInputFlow_Click() {
+    showTwin(txtInputFlow, cbInputFlow, txtInputFlowSI, false);
+}
+
+void frmPumpConfigurator::cbInputPressure_Click() {
+    showTwin(txtInputPressure, cbInputPressure, txtInputPressureSI, true);
+}
+
+void frmPumpConfigurator::cbMaxTemperature_Click() {
+    showTwin(txtMaxTemperature, cbMaxTemperature, txtMaxTemperatureSI, false);
+}
+
+void frmPumpConfigurator::cbInputDynamicViscosity_Click() {
+    showTwin(txtInputDynamicViscosity, cbInputDynamicViscosity, txtInputDynamicViscositySI, true);
+}
+
+void frmPumpConfigurator::cbInputDensity_Click() {
+    showTwin(txtInputDensity, cbInputDensity, txtInputDensitySI, false);
+}
+
+void frmPumpConfigurator::txtInputFlowSI_Change() {
+    if (!txtInputFlowSI->text().isEmpty()) {
+        cbInputFlow_Click();
+    }
+}
+
+void frmPumpConfigurator::txtInputPressureSI_Change() {
+    if (!txtInputPressureSI->text().isEmpty()) {
+        cbInputPressure_Click();
+    }
+}
+
+void frmPumpConfigurator::txtMaxTemperatureSI_Change() {
+    const QString text = txtMaxTemperatureSI->text();
+    if (!text.isEmpty() && text != "-") {
+        cbMaxTemperature_Click();
+    }
+}
+
+void frmPumpConfigurator::txtInputDynamicViscositySI_Change() {
+    if (!txtInputDynamicViscositySI->text().isEmpty()) {
+        cbInputDynamicViscosity_Click();
+    }
+}
+
+void frmPumpConfigurator::txtInputDensitySI_Change() {
+    if (!txtInputDensitySI->text().isEmpty()) {
+        cbInputDensity_Click();
+    }
+}

@@ -1,0 +1,82 @@
+// The speed box of the configurator and the blinking of its update button.
+#include "frmPumpConfigurator.h"
+
+#include "Messages.h"
+#include "NumberText.h"
+#include "PumpGrid.h"
+#include "ValueField.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace vorn;
+
+namespace {
+// "Update Results" alternates between this light orange and the button face while the typed
+// speed waits for it.
+const QString kBlinkStyle = QStringLiteral("background-color: #FFC080;");
+} // namespace
+
+bool frmPumpConfigurator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtChangeRPM) {
+        if (event->type() == QEvent::FocusIn) {
+            txtChangeRPM_GotFocus();
+        } else if (event->type() == QEvent::KeyPress) {
+            txtChangeRPM_KeyDown(static_cast<QKeyEvent*>(event)->key());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPumpConfigurator::refuseSpeed(const char* message) {
+    showInformation(message);
+    txtChangeRPM->setText("");
+    txtChangeRPM->setFocus();
+}
+
+void frmPumpConfigurator::txtChangeRPM_Change() {
+    const QString text = txtChangeRPM->text();
+    if (!checkNumericText(text)) {
+        refuseSpeed(kNotANumberMessage);
+        return;
+    }
+    if (!checkNotNegative(text)) {
+        refuseSpeed(kNotPositiveMessage);
+        return;
+    }
+    applyDecimalSeparator(txtChangeRPM);
+    // Blinking stops only when the re-rating runs; typing the listed speed back keeps it.
+    if (txtChangeRPM->text() != getGridCell(pumpList(), 1, 4)) {
+        tmChangeRPM->start();
+    }
+}
+
+void frmPumpConfigurator::txtChangeRPM_GotFocus() {
+    txtChangeRPM->setSelection(0, static_cast<int>(txtChangeRPM->text().size()));
+}
+
+void frmPumpConfigurator::txtChangeRPM_KeyDown(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down) {
+        return;
+    }
+    if (txtChangeRPM->text().isEmpty()) {
+        txtChangeRPM->setText("0");
+    }
+    // A text that passed the checks but reads as no number is left as it is.
+    const auto value = textToNumber(txtChangeRPM->text().toStdString());
+    if (value) {
+        const double step = key == Qt::Key_Up ? 1.0 : -1.0;
+        txtChangeRPM->setText(QString::fromStdString(numberToText(*value + step)));
+    }
+}
+
+void frmPumpConfigurator::tmChangeRPM_Timer() {
+    btnNewRPM->setStyleSheet(btnNewRPM->styleSheet() == kBlinkStyle ? QString() : kBlinkStyle);
+}
+
+bool frmPumpConfigurator::isBlinking() const {
+    return tmChangeRPM->isActive();
+}

@@ -1,0 +1,164 @@
+#include "frmPumpReport.h"
+
+#include "Adapter.h"
+#include "Controls.h"
+#include "Declaration.h"
+#include "NumberText.h"
+#include "Rounding.h"
+#include "Settings.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace vorn;
+
+namespace {
+
+template <class W> W* named(W* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPlainTextEdit* reportBox(const char* name) {
+    auto* box = named(new QPlainTextEdit, name);
+    QFont font = box->font();
+    font.setPointSize(12);
+    box->setFont(font);
+    return box;
+}
+
+// The date as the report prints it: day first in Metric, month first in US.
+QString reportDate(std::uint8_t system) {
+    const QDate today = QDate::currentDate();
+    if (system == 1) {
+        const QString sep = QLocale().dateFormat(QLocale::ShortFormat).contains('.') ? "." : "/";
+        return today.toString("dd" + sep + "MM" + sep + "yyyy");
+    }
+    return system == 2 ? today.toString("MM-dd-yyyy") : QString();
+}
+
+} // namespace
+
+frmPumpReport::frmPumpReport(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmPumpReport");
+    setWindowTitle(" ");
+    buildControls();
+    // The window is loaded by its first use, which is always the opener's first write.
+    Form_Load();
+}
+
+frmPumpReport::~frmPumpReport() {
+    Form_Unload();
+}
+
+void frmPumpReport::buildControls() {
+    txtDate = named(new QLineEdit, "txtDate");
+    txtDate->setEnabled(false);
+    txtReportReference = named(new QLineEdit, "txtReportReference");
+    txtReportReference->setMaxLength(50);
+    cbTessaroOffice = named(new QComboBox, "cbTessaroOffice");
+    connect(cbTessaroOffice, &QComboBox::activated, this, &frmPumpReport::cbTessaroOffice_Click);
+    auto* head = new QGridLayout;
+    head->addWidget(named(new QLabel("Date:"), "lblDate"), 0, 0);
+    head->addWidget(txtDate, 0, 1);
+    head->addWidget(named(new QLabel("Report Reference:"), "lblReportReference"), 1, 0);
+    head->addWidget(txtReportReference, 1, 1);
+    head->addWidget(named(new QLabel("TS Office:"), "lblTessaroOffice"), 2, 0);
+    head->addWidget(cbTessaroOffice, 2, 1);
+    auto* frameNote = named(new QGroupBox("Notes:"), "frameNote");
+    txtNote = named(new QPlainTextEdit, "txtNote");
+    (new QVBoxLayout(frameNote))->addWidget(txtNote);
+    auto* top = new QHBoxLayout;
+    top->addLayout(head, 1);
+    top->addWidget(frameNote, 1);
+
+    lblPumpModel = named(new QLabel, "lblPumpModel");
+    QFont big = lblPumpModel->font();
+    big.setPointSize(24);
+    lblPumpModel->setFont(big);
+    auto* frameInitial =
+        named(new QGroupBox("Input Parameters and Constraints:"), "frameInitialParameter");
+    txtInputParameter = reportBox("txtInputParameter");
+    txtInputConstraint = reportBox("txtInputConstraint");
+    auto* initial = new QHBoxLayout(frameInitial);
+    initial->addWidget(txtInputParameter);
+    initial->addWidget(txtInputConstraint);
+    auto* framePumpResult = named(new QGroupBox("Pump's results:"), "framePumpResult");
+    txtPumpResult = reportBox("txtPumpResult");
+    (new QHBoxLayout(framePumpResult))->addWidget(txtPumpResult);
+
+    BtnExportWord = named(new QPushButton, "BtnExportWord");
+    btnShowGraph = named(new QPushButton("&Show Graphics"), "btnShowGraph");
+    btnPrint = named(new QPushButton("&Print Report"), "btnPrint");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BtnExportWord);
+    buttons->addStretch(1);
+    buttons->addWidget(btnShowGraph);
+    buttons->addStretch(1);
+    buttons->addWidget(btnPrint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(lblPumpModel);
+    layout->addWidget(frameInitial, 1);
+    layout->addWidget(framePumpResult, 1);
+    layout->addLayout(buttons);
+    resize(713, 660);
+}
+
+void frmPumpReport::Form_Load() {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    txtDate->setText(reportDate(iMeasurementSystem));
+    // Each step stands alone; a failing one leaves its part empty.
+    try {
+        oOfficeRecords_ = oDataMapper->getRecord("", "TessaroOffice");
+        fillComboFromResultSet(cbTessaroOffice, oOfficeRecords_, "TessaroOfficeName");
+    } catch (const std::exception&) {
+    }
+    int index = 0;
+    try {
+        index = toInteger(
+            textToNumber(
+                readSetting(kOfficeApplication, kOfficeSection, kOfficeKey, "0").toStdString())
+                .value_or(0));
+    } catch (const std::exception&) {
+    }
+    if (cbTessaroOffice->count() > 0) {
+        selectComboIndex(cbTessaroOffice,
+                         index >= 0 && index < cbTessaroOffice->count() ? index : 0);
+    }
+    const QString folder = QCoreApplication::applicationDirPath();
+    iReportMode_ = folder.startsWith('M', Qt::CaseInsensitive) ? 2 : 1;
+    BtnExportWord->setText(iReportMode_ == 2 ? "Generate report"
+                                             : "Save Report as    'MS Word' doc");
+    btnPrint->setVisible(iReportMode_ == 1);
+}
+
+void frmPumpReport::cbTessaroOffice_Click() {
+    saveSetting(kOfficeApplication, kOfficeSection, kOfficeKey,
+                QString::number(cbTessaroOffice->currentIndex()));
+}
+
+void frmPumpReport::Form_Unload() {
+    oOfficeRecords_.reset();
+}
+
+void frmPumpReport::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    QDialog::closeEvent(event);
+}

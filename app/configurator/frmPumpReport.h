@@ -1,0 +1,66 @@
+#pragma once
+// The selection report of one configured pump: its four texts (pump model, input
+// parameters, constraints, results), the report reference, notes and the sales office
+// whose address goes into the footer. The configurator builds the texts and shows the
+// window modally; printing, the document export and the charts build on these controls.
+#include "CResultSet.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class frmGraphReport;
+class frmPumpConfigurator;
+
+class frmPumpReport : public QDialog {
+    Q_OBJECT
+public:
+    // Per-user setting of the last chosen office (its list position).
+    static constexpr const char* kOfficeApplication = "TREL";
+    static constexpr const char* kOfficeSection = "KAVO";
+    static constexpr const char* kOfficeKey = "OFFICE";
+
+    explicit frmPumpReport(QWidget* parent = nullptr);
+    ~frmPumpReport() override;
+
+    // Runs once, before the first text arrives.
+    void Form_Load();
+    void Form_Unload();
+    void cbTessaroOffice_Click();
+
+    // The configurator that opened the report.
+    QPointer<frmPumpConfigurator> frmPumpConf;
+    // The charts window the charts button, the print and the export work with.
+    QPointer<frmGraphReport> oGraphReport;
+    // 1: the document is saved where the user says; 2: written to the temporary folder and
+    // opened (the program runs from drive M).
+    int iReportMode() const { return iReportMode_; }
+    ResultSetPtr oOfficeRecords() const { return oOfficeRecords_; }
+
+    // The controls, by the names the other windows and routines use.
+    QLineEdit* txtDate = nullptr;
+    QLineEdit* txtReportReference = nullptr;
+    QComboBox* cbTessaroOffice = nullptr;
+    QPlainTextEdit* txtNote = nullptr;
+    QLabel* lblPumpModel = nullptr;
+    QPlainTextEdit* txtInputParameter = nullptr;
+    QPlainTextEdit* txtInputConstraint = nullptr;
+    QPlainTextEdit* txtPumpResult = nullptr;
+    QPushButton* BtnExportWord = nullptr;
+    QPushButton* btnShowGraph = nullptr;
+    QPushButton* btnPrint = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+
+    int iReportMode_ = 1;
+    ResultSetPtr oOfficeRecords_;
+    bool loaded_ = false;
+};

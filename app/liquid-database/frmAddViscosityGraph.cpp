@@ -1,0 +1,294 @@
+#include "frmAddViscosityGraph.h"
+
+#include "Adapter.h"
+#include "Controls.h"
+#include "Declaration.h"
+#include "FlexGrid.h"
+#include "FlexGridView.h"
+#include "Hooks.h"
+#include "KeyedTree.h"
+#include "LiquidDatabaseDialogs.h"
+#include "LiquidDatabaseWriter.h"
+#include "MainWindowAccess.h"
+#include "Messages.h"
+#include "NumberText.h"
+#include "RuntimeError.h"
+#include "ValueField.h"
+#include "ViscosityGraph.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+namespace {
+
+// A typed or imported number in the user's decimal separator, whichever separator it was
+// written with.
+QString withUserSeparator(const QString& text) {
+    return QString::fromStdString(withDecimalSeparator(text.toStdString()));
+}
+
+void showMainControl(const char* name) {
+    if (auto* w = mainControl<QWidget>(name)) {
+        w->setVisible(true);
+    }
+}
+
+} // namespace
+
+frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmAddViscosityGraph");
+    setWindowTitle("Add Viscosity Graph");
+    txtViscosityGraphName = new QLineEdit(this);
+    txtViscosityGraphName->setObjectName("txtViscosityGraphName");
+    txtViscosityGraphName->setMaxLength(50);
+    txtClientReference = new QLineEdit(this);
+    txtClientReference->setObjectName("txtClientReference");
+    txtClientReference->setMaxLength(20);
+    MSFlexGridCoordinate = new FlexGridView(this, kPointRows + 1, 3, 1, 1);
+    MSFlexGridCoordinate->setObjectName("MSFlexGridCoordinate");
+    btnSave = new QPushButton("&Save Graph", this);
+    btnSave->setObjectName("btnSave");
+    btnGetCoordinateFromFile = new QPushButton("Get Coordinates", this);
+    btnGetCoordinateFromFile->setObjectName("btnGetCoordinateFromFile");
+    btnGetCoordinateFromFile->setToolTip("Get Coordinates From File");
+    btnCancel = new QPushButton("&Cancel", this);
+    btnCancel->setObjectName("btnCancel");
+
+    auto* form = new QFormLayout;
+    form->addRow("Viscosity Graph Name:", txtViscosityGraphName);
+    form->addRow("Client reference:", txtClientReference);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(MSFlexGridCoordinate);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnGetCoordinateFromFile);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(buttons);
+
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnGetCoordinateFromFile, &QPushButton::clicked, this,
+            [this] { btnGetCoordinateFromFile_Click(); });
+    connect(MSFlexGridCoordinate, &FlexGridView::keyDown, this,
+            &frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown);
+    connect(MSFlexGridCoordinate, &FlexGridView::keyPress, this,
+            &frmAddViscosityGraph::MSFlexGridCoordinate_KeyPress);
+    connect(MSFlexGridCoordinate, &FlexGridView::keyUp, this,
+            &frmAddViscosityGraph::MSFlexGridCoordinate_KeyUp);
+
+    // The liquid is the one selected in the main window's tree; a selection that is not a
+    // liquid leaves the id at 0.
+    if (auto* tree = mainControl<KeyedTree>("tvLiquid")) {
+        const QString key = tree->selectedKey();
+        if (!key.isEmpty()) {
+            if (key.startsWith(kLiquidKeyPrefix)) {
+                lLiquidId = key.mid(kLiquidKeyPrefix.size()).toInt();
+            }
+            setWindowTitle("Viscosity graph to liquid : " + tree->selectedText());
+        }
+    }
+    FlexGrid* g = grid();
+    g->setColWidth(0, 0);
+    g->setColWidth(1, 1500);
+    g->setColWidth(2, 1500);
+    g->setTextMatrix(0, 1, "Shear Rate (1/s)");
+    g->setTextMatrix(0, 2, "Visc. (mPa.s)");
+    g->setRow(1);
+    g->setCol(1);
+}
+
+FlexGrid* frmAddViscosityGraph::grid() const {
+    return MSFlexGridCoordinate->grid();
+}
+
+void frmAddViscosityGraph::setLiquid(std::int32_t liquidId, const QString& liquidName) {
+    lLiquidId = liquidId;
+    setWindowTitle("Viscosity graph to liquid : " + liquidName);
+}
+
+void frmAddViscosityGraph::btnCancel_Click() {
+    reject();
+}
+
+void frmAddViscosityGraph::btnGetCoordinateFromFile_Click() {
+    const QString fileName = QFileDialog::getOpenFileName(this, {}, {}, "DMU Files (*.dmu)");
+    if (!fileName.isEmpty()) {
+        importCoordinateFile(fileName);
+    }
+}
+
+void frmAddViscosityGraph::importCoordinateFile(const QString& fileName) {
+    FlexGrid* g = grid();
+    g->setRows(kPointRows + 1);
+    CoordinateTexts coords;
+    readCoordinatesFile(coords, fileName.toStdString());
+    try {
+        if (coords.empty()) {
+            throw RuntimeError(errSubscript);
+        }
+        // Rows 0..N-1 are the announced points; row N is the spare.
+        for (size_t i = 0; i + 1 < coords.size(); ++i) {
+            for (int col = 1; col <= 2; ++col) {
+                const QString text =
+                    QString::fromStdString(coords[i][static_cast<size_t>(col - 1)]);
+                const std::optional<double> value =
+                    textToNumber(withUserSeparator(text).toStdString());
+                if (!value) {
+                    throw RuntimeError(errTypeMismatch);
+                }
+                g->setRow(static_cast<int>(i) + 1);
+                g->setCol(col);
+                g->setText(QString::fromStdString(numberToText(*value)));
+            }
+        }
+    } catch (const RuntimeError& e) {
+        showExclamation("Impossible to read data from this file.\n" + QString::number(e.number()) +
+                        " : " + QString::fromStdString(e.description()));
+    }
+}
+
+void frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardModifiers) {
+    FlexGrid* g = grid();
+    if (key == Qt::Key_Delete) {
+        g->setText({});
+    } else if (key == Qt::Key_Backspace && !g->text().isEmpty()) {
+        g->setText(g->text().chopped(1));
+    }
+}
+
+void frmAddViscosityGraph::MSFlexGridCoordinate_KeyPress(const QString& text) {
+    if (text.isEmpty() || text == QStringLiteral("\b")) {
+        return;
+    }
+    FlexGrid* g = grid();
+    if (g->rowSel() == iEditRow && g->colSel() == iEditColumn) {
+        g->setRow(iEditRow);
+        g->setCol(iEditColumn);
+        g->setText(g->text() + text);
+    } else {
+        iEditRow = g->rowSel();
+        iEditColumn = g->colSel();
+        g->setRow(iEditRow);
+        g->setCol(iEditColumn);
+        g->setText(text);
+    }
+}
+
+void frmAddViscosityGraph::MSFlexGridCoordinate_KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (key != Qt::Key_Tab || modifiers != Qt::ControlModifier) {
+        return;
+    }
+    FlexGrid* g = grid();
+    if (g->col() == 1) {
+        g->setCol(2);
+        return;
+    }
+    const int next = g->row() + 1;
+    if (next >= g->rows()) {
+        return; // no row after the last point row
+    }
+    g->setRow(next);
+    g->setCol(1);
+    if (next >= 15) {
+        g->setTopRow(next - 13);
+    }
+}
+
+// Puts every point cell into the user's decimal separator and checks it; an empty
+// viscosity becomes 0. False (after the message) when a cell is not a number.
+bool frmAddViscosityGraph::normaliseGridNumbers(int& pointCount) {
+    FlexGrid* g = grid();
+    pointCount = 0;
+    for (int r = 1; r < g->rows(); ++r) {
+        if (g->textMatrix(r, 1).isEmpty()) {
+            continue;
+        }
+        ++pointCount;
+        for (int col = 1; col <= 2; ++col) {
+            QString text = g->textMatrix(r, col);
+            if (text.isEmpty()) {
+                text = QStringLiteral("0");
+            }
+            text = withUserSeparator(text);
+            g->setTextMatrix(r, col, text);
+            if (!checkNumericText(text) || !textToNumber(text.toStdString())) {
+                showInformation(
+                    "Some of the coordinates are not number ! Operation has been cancelled");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void frmAddViscosityGraph::btnSave_Click() {
+    if (txtViscosityGraphName->text().isEmpty()) {
+        showInformation("Specify the name of the graph.");
+        txtViscosityGraphName->setFocus();
+        return;
+    }
+    if (txtClientReference->text().isEmpty()) {
+        showInformation("Specify the Client reference.");
+        txtClientReference->setFocus();
+        return;
+    }
+    int count = 0;
+    if (!normaliseGridNumbers(count)) {
+        return;
+    }
+    FlexGrid* g = grid();
+    PointArray points(static_cast<size_t>(count) + 1, {0, 0, 0});
+    size_t next = 0;
+    for (int r = 1; r < g->rows(); ++r) {
+        if (!g->textMatrix(r, 1).isEmpty()) {
+            points[next][0] = *textToNumber(g->textMatrix(r, 1).toStdString());
+            points[next][1] = *textToNumber(g->textMatrix(r, 2).toStdString());
+            ++next;
+        }
+    }
+    ViscosityGraphInput graph{lLiquidId, txtViscosityGraphName->text(), txtClientReference->text(),
+                              sortAndMergePoints(points)};
+    const SaveOutcome outcome = saveViscosityGraph(sDBPath, graph, [] {
+        return showMessage("Graph's name already exists ! Want you to overwrite it?.",
+                           MessageIcon::None, {}, MessageButtons::YesNo) == MessageAnswer::Yes;
+    });
+    if (settleSave(*this, outcome, txtViscosityGraphName)) {
+        refreshMainWindowGraphs();
+        accept();
+    }
+}
+
+// The graph list of the pressure-loss tab is refilled by the main window's timer; the
+// liquid's own list is refilled here at once.
+void frmAddViscosityGraph::refreshMainWindowGraphs() {
+    enableMainTimer("tmRefreshGraphList");
+    showInformation("Viscosity Graph has been successfully saved in VORN database.");
+    ResultSetPtr graphs;
+    if (oDataMapper) {
+        graphs = oDataMapper->getRecord("LiquidId=" + std::to_string(lLiquidId), "ViscosityGraph");
+    }
+    showMainControl("labSelectViscoGraph");
+    if (auto* list = mainControl<QComboBox>("cbViscosityGraph")) {
+        clearCombo(list);
+        fillComboFromResultSet(list, graphs, "ViscosityGraphName");
+        list->setVisible(true);
+    }
+    for (const char* name : {"btnViscosityList", "btnTestViscoData", "btnModifyViscoData",
+                             "btnDeleteViscosityGraph"}) {
+        showMainControl(name);
+    }
+}
+
+} // namespace vorn

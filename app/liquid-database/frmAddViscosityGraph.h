@@ -1,0 +1,61 @@
+#pragma once
+// The viscosity graph editor: the graph's name, its client reference and up to 50 points
+// (shear rate in 1/s, viscosity in mPa.s) typed into a grid or imported from a coordinate
+// file; Save stores the graph for the liquid through the editor's own connection and brings
+// the main window's graph list up to date.
+#include <QDialog>
+
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+
+namespace vorn {
+
+class FlexGrid;
+class FlexGridView;
+
+class frmAddViscosityGraph : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kPointRows = 50;
+
+    // Takes the liquid from the node selected in the main window's liquids tree.
+    explicit frmAddViscosityGraph(QWidget* parent = nullptr);
+
+    // The liquid the graph belongs to, when the opener knows it better than the tree's
+    // current selection (the liquid shown in the main window's panel).
+    void setLiquid(std::int32_t liquidId, const QString& liquidName);
+    std::int32_t liquidId() const { return lLiquidId; }
+
+    FlexGrid* grid() const;
+
+    void btnSave_Click();
+    void btnCancel_Click();
+    void btnGetCoordinateFromFile_Click();
+    // Fills the grid from a coordinate file; rows below the last point keep their texts.
+    void importCoordinateFile(const QString& fileName);
+
+    // Typing into the grid: the first character typed into a newly reached cell replaces
+    // its text, the following ones extend it.
+    void MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void MSFlexGridCoordinate_KeyPress(const QString& text);
+    void MSFlexGridCoordinate_KeyUp(int key, Qt::KeyboardModifiers modifiers);
+
+    QLineEdit* txtViscosityGraphName;
+    QLineEdit* txtClientReference;
+    FlexGridView* MSFlexGridCoordinate;
+    QPushButton* btnSave;
+    QPushButton* btnGetCoordinateFromFile;
+    QPushButton* btnCancel;
+
+private:
+    bool normaliseGridNumbers(int& pointCount);
+    void refreshMainWindowGraphs();
+
+    std::int32_t lLiquidId = 0;
+    int iEditRow = 0;
+    int iEditColumn = 0;
+};
+
+} // namespace vorn

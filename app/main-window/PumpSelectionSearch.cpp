@@ -1,0 +1,232 @@
+// The search, the hand-off of a listed pump and the sizing link of the pump-selection page.
+#include "PumpSelectionPage.h"
+
+#include "BusyCursor.h"
+#include "Controls.h"
+#include "Declaration.h"
+#include "FlexGrid.h"
+#include "Hooks.h"
+#include "Messages.h"
+#include "NumberText.h"
+#include "PumpGrid.h"
+#include "Rounding.h"
+#include "RuntimeError.h"
+#include "SkipErrors.h"
+#include "ValueField.h"
+#include "frmPumpConfigurator.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <exception>
+#include <optional>
+
+using namespace vorn;
+
+namespace {
+
+constexpr int kPumpListColumnWidth = 1000; // twips, as the list header lays the columns out
+
+double numberOf(const QLineEdit* box) {
+    const auto value = textToNumber(box->text().toStdString());
+    if (!value) {
+        throw RuntimeError(errTypeMismatch);
+    }
+    return *value;
+}
+
+bool isNumber(const QString& text) {
+    return textToNumber(text.toStdString()).has_value();
+}
+
+} // namespace
+
+// A box whose text is not a number keeps the twin of its last accepted value, which the user no
+// longer sees; the search refuses to run on it instead of listing pumps for a hidden duty.
+QLineEdit* PumpSelectionPage::firstBoxNotANumber() const {
+    for (QLineEdit* box : {txtInputFlow_, txtInputPressure_, txtMaxTemperature_, txtInputDensity_,
+                           txtInputDynamicViscosity_}) {
+        if (!isNumber(box->text())) {
+            return box;
+        }
+    }
+    // An empty limit is no limit; the slip correction factor is always needed.
+    for (QLineEdit* box : {txtMaxNpshrPressure_, txtMaxVelocitySpeed_, txtMaxParticleLength_}) {
+        if (!box->text().isEmpty() && !isNumber(box->text())) {
+            return box;
+        }
+    }
+    return isNumber(txtSlipCorrectionFactor_->text()) ? nullptr : txtSlipCorrectionFactor_;
+}
+
+PumpSearchInput PumpSelectionPage::readSearchInput() const {
+    PumpSearchInput input;
+    input.duty.dFlow = numberOf(txtInputFlowSI_);
+    input.duty.dPressure = numberOf(txtInputPressureSI_);
+    input.duty.dDynamicViscosity = numberOf(txtInputDynamicViscositySI_);
+    input.duty.dMaxTemperature = numberOf(txtMaxTemperatureSI_);
+    input.duty.dSlipCorrectionFactor = numberOf(txtSlipCorrectionFactor_);
+    if (!txtMaxNpshrPressure_->text().isEmpty()) {
+        input.limits.dMaxNpshr =
+            npshrLimitInMetres(numberOf(txtMaxNpshrPressure_), cbMaxNphsrPressure_->currentIndex());
+    }
+    if (!txtMaxVelocitySpeed_->text().isEmpty()) {
+        input.limits.dMaxVelocity = velocityLimitInMetresPerSecond(
+            numberOf(txtMaxVelocitySpeed_), cbMaxVelocitySpeed_->currentIndex());
+    }
+    if (!txtMaxParticleLength_->text().isEmpty()) {
+        input.limits.dMaxParticle = numberOf(txtMaxParticleLengthSI_);
+    }
+    input.limits.sClearanceClass = cbClearanceClass_->currentText().toStdString();
+    input.iMeasurementSystem = iMeasurementSystem;
+    input.sPumpFamily = cbPumpFamily_->currentText().toStdString();
+    return input;
+}
+
+void PumpSelectionPage::btnSearchPump_Click() {
+    // The hourglass shows while the search runs and is gone before any message appears.
+    std::optional<BusyCursor> busy(std::in_place);
+    emptyPumpList();
+    auto refuse = [&busy](const char* message, QWidget* focus) {
+        showInformation(message);
+        focus->setFocus();
+        busy.reset();
+    };
+    if (QLineEdit* box = firstBoxNotANumber()) {
+        refuse(kNotANumberMessage, box);
+        return;
+    }
+    if (!checkPositive(txtInputFlow_->text())) {
+        refuse("You must enter a positive value in the capacity field.", txtInputFlow_);
+        return;
+    }
+    if (cbPumpFamily_->currentText().isEmpty()) {
+        refuse("You must specify a family of pumps.", cbPumpFamily_);
+        return;
+    }
+    std::optional<std::string> error;
+    try {
+        const PumpSearchInput input = readSearchInput();
+        const std::int32_t lPumpFamilyId =
+            comboItemData(cbPumpFamily_, cbPumpFamily_->currentIndex());
+        const ResultSetPtr res = oDataMapper->getRecord("", pumpFamilyQuery(lPumpFamilyId));
+        emptyPumpList();
+        PumpSearchResult found = searchPumps(*oCalculator, *res, input);
+        fillPumpList(found.rows);
+        error = std::move(found.sError);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    busy.reset();
+    if (error) {
+        showCritical(QString("Error occurred. ") + QString::fromStdString(*error));
+    }
+}
+
+// The list gains all its rows at once and its cells are written directly: the same grid as
+// adding the rows one by one after the clear (rows 1..n, columns 1..11, the lubrication
+// column shown as the last row says, the cursor on the last row), but without growing the
+// grid a thousand times, which made a large family wait for the list.
+void PumpSelectionPage::fillPumpList(const std::vector<PumpListRow>& rows) {
+    FlexGrid* grid = pumpList();
+    if (rows.empty()) {
+        return;
+    }
+    {
+        // The view follows every cell and cursor move; it catches up once, below.
+        const QSignalBlocker quiet(grid);
+        const int first = grid->rows();
+        grid->setRows(first + static_cast<int>(rows.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (int k = 0; k < kPumpListTexts; ++k) {
+                grid->setTextMatrix(first + static_cast<int>(i), k + 1,
+                                    QString::fromStdString(rows[i][k]));
+            }
+        }
+        grid->setColWidth(kLubricationColumn,
+                          rows.back()[kPumpListTexts - 1].empty() ? 0 : kPumpListColumnWidth);
+        grid->setRow(grid->rows() - 1);
+        grid->setCol(kSpeedColumn);
+    }
+    // The rows arrive sorted by speed; the grid's own sort on the speed column keeps them so
+    // and makes the view read the grid anew.
+    grid->sort(FlexGrid::kSortNumericAscending);
+}
+
+// ---- hand-off and sizing link -------------------------------------------------------------
+
+// A failing step of the hand-off is passed over, so a pump whose record cannot be read still
+// opens with what could be copied.
+std::unique_ptr<frmPumpConfigurator> PumpSelectionPage::preparePumpConfigurator() {
+    FlexGrid* grid = pumpList();
+    const int r = grid->rowSel();
+    const int c = findGridColumn(grid, "PumpId");
+    if (c <= 0) {
+        return nullptr;
+    }
+    skipErrors([&] { grid->setCol(c); });
+    skipErrors([&] { grid->setRow(r); });
+    // The header row's cell holds a caption, not a pump: such a click opens nothing.
+    if (grid->row() < grid->fixedRows() || grid->text().isEmpty()) {
+        return nullptr;
+    }
+    auto frm = std::make_unique<frmPumpConfigurator>(window());
+    skipErrors([&] {
+        const std::string key = integerToText(textToLong(grid->text().toStdString()));
+        frm->setResult(oDataMapper->getRecord("PumpId=" + key, "Pump"));
+    });
+    const char* nameHeader = iMeasurementSystem == 1   ? "Pump Name"
+                             : iMeasurementSystem == 2 ? "Pump Type"
+                                                       : nullptr;
+    const int nameColumn = nameHeader ? findGridColumn(grid, nameHeader) : -1;
+    if (nameColumn < 0) {
+        return nullptr;
+    }
+    skipErrors([&] { frm->setCaption(getGridCell(grid, r, nameColumn)); });
+    skipErrors([&] { copyGridRow(frm->pumpList(), grid, grid->row()); });
+    // Twins before units, so each value ends shown in the unit chosen here.
+    const std::pair<QLineEdit*, QLineEdit*> twins[] = {
+        {frm->txtInitialFlowSI, txtInputFlowSI_},
+        {frm->txtInputFlowSI, txtInputFlowSI_},
+        {frm->txtInputPressureSI, txtInputPressureSI_},
+        {frm->txtMaxTemperatureSI, txtMaxTemperatureSI_},
+        {frm->txtInputDynamicViscositySI, txtInputDynamicViscositySI_},
+        {frm->txtInputDensitySI, txtInputDensitySI_}};
+    for (const auto& [target, source] : twins) {
+        target->setText(source->text());
+    }
+    frm->txtChangeRPM->setText(getGridCell(grid, r, kSpeedColumn));
+    const std::pair<QComboBox*, QComboBox*> units[] = {
+        {frm->cbInputFlow, cbInputFlow_},
+        {frm->cbInputDensity, cbInputDensity_},
+        {frm->cbInputDynamicViscosity, cbInputDynamicViscosity_},
+        {frm->cbInputPressure, cbInputPressure_},
+        {frm->cbMaxTemperature, cbMaxTemperature_}};
+    for (const auto& [target, source] : units) {
+        skipErrors([&] { selectComboIndex(target, source->currentIndex()); });
+    }
+    return frm;
+}
+
+void PumpSelectionPage::MSFlexGridPumpList_Click() {
+    if (std::unique_ptr<frmPumpConfigurator> frm = preparePumpConfigurator()) {
+        frm->exec();
+    }
+}
+
+void PumpSelectionPage::cbPumpFamily_LostFocus() {
+    imgZEMSizing_->setVisible(cbPumpFamily_->currentText().contains("ZEM", Qt::CaseSensitive));
+}
+
+QUrl PumpSelectionPage::zemSizingAddress() {
+    return QUrl(QString::fromStdString(
+        getSetting("VORN", kLinksSection, kZEMSizingKey, kZEMSizingDefault)));
+}
+
+void PumpSelectionPage::imgZEMSizing_Click() {
+    // Whatever the desktop opens the address with is its own business; nothing is reported.
+    QDesktopServices::openUrl(zemSizingAddress());
+}

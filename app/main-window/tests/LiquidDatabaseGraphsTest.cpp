@@ -1,0 +1,203 @@
+// The viscosity-graph commands on the liquid the panel shows.
+#include "LiquidDatabaseTestHost.h"
+
+#include "Declaration.h"
+#include "FlexGrid.h"
+#include "KeyedTree.h"
+#include "LineChart.h"
+#include "LiquidDatabaseBrowser.h"
+#include "ModalDisplay.h"
+#include "PrinterDevice.h"
+#include "Sqlite.h"
+#include "frmAddViscosityGraph.h"
+#include "frmGraph.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vorn::test {
+namespace {
+
+class LiquidDatabaseGraphsTest : public MainWindowHost {
+protected:
+    void SetUp() override {
+        MainWindowHost::SetUp();
+        liquidPage->tvLiquid_NodeClick("Child5"); // chocolate with graph 1
+        liquidPage->tvLiquid->selectKey("Child5");
+        liquidPage->cbViscosityGraph->setCurrentIndex(0);
+    }
+    void addGraph(int id, const std::string& points) const {
+        SqliteConnection db = SqliteConnection::openExisting(dbPath);
+        db.execute("insert into ViscosityGraph values (" + std::to_string(id) + ", 5, 'G" +
+                   std::to_string(id) + "', 'LAB-2026-014')");
+        if (!points.empty()) {
+            db.execute("insert into ViscosityCoord (ViscosityGraphId, XCoord, YCoord) values " +
+                       points);
+        }
+    }
+    bool shown(const QWidget* w) const { return w->isVisibleTo(window.get()); }
+};
+
+TEST_F(LiquidDatabaseGraphsTest, TestCommandChecksTheShearStress) {
+    // (1, 100), (10, 20), (100, 5): stresses 0.1, 0.2, 0.5 Pa pass; (100, 1) gives 0.1 at the end.
+    addGraph(2, "(2, 1, 100), (2, 10, 20), (2, 100, 5)");
+    addGraph(3, "(3, 1, 100), (3, 10, 20), (3, 100, 1)");
+    addGraph(4, "");
+    liquidPage->tvLiquid_NodeClick("Child5");
+    const std::vector<std::pair<int, std::string>> cases{
+        {0, "All the data of this liquid seem correct."},
+        {1, "All the data of this liquid seem correct."},
+        {2, "Viscosity graph leads to instable measurement. Wrong data input."},
+        {3, "This graph contains no data."},
+    };
+    for (const auto& [index, expected] : cases) {
+        liquidPage->cbViscosityGraph->setCurrentIndex(index);
+        liquidPage->btnTestViscoData_Click();
+        EXPECT_EQ(texts().back(), expected) << index;
+    }
+}
+
+TEST(LiquidDatabaseBrowser, EqualShearRatesAreMergedBeforeTheTest) {
+    CResultSet coords;
+    coords.setNumberOfColumns(2);
+    coords.setFieldName(0, "xcoord");
+    coords.setFieldName(1, "YCOORD");
+    const std::vector<std::pair<const char*, const char*>> rows{
+        {"10", "50"}, {"10", "10"}, {"20", "20"}};
+    coords.setNumberOfRows(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        coords.setElement(i, 0, rows[static_cast<size_t>(i)].first);
+        coords.setElement(i, 1, rows[static_cast<size_t>(i)].second);
+    }
+    // Unmerged, 0.5 Pa then 0.1 Pa would fall; merged, 0.3 Pa then 0.4 Pa rise.
+    EXPECT_EQ(testViscosityGraph(coords), GraphTest::Correct);
+    coords.setNumberOfRows(1);
+    EXPECT_EQ(testViscosityGraph(coords), GraphTest::Correct);
+    coords.setNumberOfRows(-1);
+    EXPECT_EQ(testViscosityGraph(coords), GraphTest::NoData);
+}
+
+TEST_F(LiquidDatabaseGraphsTest, DeletingTheOnlyGraphHidesTheList) {
+    LiquidDatabasePage* p = liquidPage;
+    messages->answerQuestionsWith(MessageAnswer::No);
+    p->btnDeleteViscosityGraph_Click();
+    EXPECT_EQ(messages->messages[0].text, "Confirm deletion of graph Milk chocolate at 40 °C");
+    EXPECT_EQ(messages->messages[0].title, "Delete Viscosity Graph");
+    EXPECT_EQ(p->cbViscosityGraph->count(), 1);
+    EXPECT_EQ(p->cbViscosityGraph->currentIndex(), -1); // rebuilt without a choice
+
+    p->cbViscosityGraph->setCurrentIndex(0);
+    messages->answerQuestionsWith(MessageAnswer::Yes);
+    p->btnDeleteViscosityGraph_Click();
+    EXPECT_EQ(oDataMapper->getRecord("ViscosityGraphId=1", "ViscosityGraph")->getNumberOfRows(),
+              -1);
+    EXPECT_FALSE(shown(p->cbViscosityGraph));
+    EXPECT_FALSE(shown(p->btnDeleteViscosityGraph));
+    EXPECT_TRUE(shown(p->btnAddViscosityGraph));
+}
+
+TEST_F(LiquidDatabaseGraphsTest, ARefusedGraphDeleteIsReported) {
+    SqliteConnection(SqliteConnection::openExisting(dbPath))
+        .execute("create trigger keep before delete on ViscosityGraph begin select "
+                 "raise(abort, 'kept'); end");
+    liquidPage->btnDeleteViscosityGraph_Click();
+    EXPECT_EQ(texts().back(), kDeleteFailedMessage);
+    EXPECT_EQ(liquidPage->cbViscosityGraph->count(), 1);
+    EXPECT_TRUE(shown(liquidPage->cbViscosityGraph));
+}
+
+TEST_F(LiquidDatabaseGraphsTest, ModifyFillsTheEditorWithTheStoredGraph) {
+    ModalHookScope hook([&](QDialog& d) {
+        auto* editor = qobject_cast<frmAddViscosityGraph*>(&d);
+        EXPECT_NE(editor, nullptr);
+        if (editor != nullptr) {
+            EXPECT_EQ(editor->liquidId(), 5);
+            EXPECT_EQ(editor->txtViscosityGraphName->text(), "Milk chocolate at 40 °C");
+            EXPECT_EQ(editor->txtClientReference->text(), "LAB-2026-014");
+            EXPECT_EQ(editor->grid()->textMatrix(1, 1), "1");
+            EXPECT_EQ(editor->grid()->textMatrix(1, 2), "20940");
+            EXPECT_EQ(editor->grid()->textMatrix(8, 1), "200");
+            EXPECT_EQ(editor->grid()->textMatrix(9, 1), "");
+        }
+        return 0;
+    });
+    liquidPage->btnModifyViscoData_Click();
+}
+
+TEST_F(LiquidDatabaseGraphsTest, ShowDrawsTheGraphWithItsRegressionLine) {
+    const QString pdf = QString::fromStdString(dbPath) + ".pdf";
+    bool seen = false;
+    ModalHookScope hook([&](QDialog& d) {
+        auto* chart = qobject_cast<frmGraph*>(&d);
+        EXPECT_NE(chart, nullptr);
+        if (chart != nullptr) {
+            seen = true;
+            EXPECT_EQ(
+                chart->windowTitle(),
+                "Viscosity Graph of Milk chocolate at 40 °C. Client's reference: LAB-2026-014");
+            EXPECT_EQ(chart->MSChart1->rowCount(), 8);
+            EXPECT_EQ(chart->MSChart1->xAxisTitle(), "1/s");
+            EXPECT_EQ(chart->MSChart1->statLineFlag(), LineChart::kStatLineRegression);
+            PrinterFactoryScope printer(pdfPrinterFactory(pdf));
+            chart->btnPrint_Click();
+        }
+        return 0;
+    });
+    liquidPage->btnViscosityList_Click();
+    EXPECT_TRUE(seen);
+    EXPECT_GT(QFileInfo(pdf).size(), 0); // the window prints its page
+}
+
+// The commands stay with the liquid in the panel when the tree's selection moves on.
+TEST_F(LiquidDatabaseGraphsTest, CommandsActOnTheShownLiquid) {
+    std::int32_t editorLiquid = -1;
+    ModalHookScope hook([&](QDialog& d) {
+        if (auto* editor = qobject_cast<frmAddViscosityGraph*>(&d)) {
+            editorLiquid = editor->liquidId();
+        }
+        return 0;
+    });
+    liquidPage->tvLiquid->selectKey("MainRoot");
+    liquidPage->tvLiquid_NodeClick("MainRoot");
+    liquidPage->btnAddViscosityGraph_Click();
+    EXPECT_EQ(editorLiquid, 5);
+
+    // With the shown liquid deleted, no liquid is shown any more.
+    liquidPage->tvLiquid->selectKey("Child5");
+    liquidPage->deleteelement_Click();
+    messages->messages.clear();
+    liquidPage->btnTestViscoData_Click();
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, kNoLiquidShownMessage);
+    EXPECT_EQ(messages->messages[0].icon, MessageIcon::Information);
+}
+
+TEST_F(LiquidDatabaseGraphsTest, SavedGraphRefreshesBothGraphLists) {
+    frmAddViscosityGraph editor(liquidPage);
+    editor.setLiquid(5, "Milk chocolate, molten");
+    editor.txtViscosityGraphName->setText("Chocolate at 50 °C");
+    editor.txtClientReference->setText("LAB-2026-015");
+    FlexGrid* grid = editor.grid();
+    const std::vector<std::pair<QString, QString>> points{{"5", "200"}, {"1", "300"}, {"5", "100"}};
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+        grid->setTextMatrix(i + 1, 1, points[static_cast<size_t>(i)].first);
+        grid->setTextMatrix(i + 1, 2, points[static_cast<size_t>(i)].second);
+    }
+    editor.btnSave_Click();
+    EXPECT_EQ(texts().back(), "Viscosity Graph has been successfully saved in VORN database.");
+    EXPECT_EQ(liquidPage->cbViscosityGraph->count(), 2);
+    const ResultSetPtr stored =
+        oDataMapper->getRecord("ViscosityGraphId=2 order by XCoord", "ViscosityCoord");
+    ASSERT_EQ(stored->getNumberOfRows(), 2); // (1, 300) and (5, 150)
+    EXPECT_EQ(stored->getElement(1, 3), "150");
+
+    EXPECT_TRUE(liquidPage->tmRefreshGraphList->isActive());
+    liquidPage->tmRefreshGraphList_Timer();
+    EXPECT_FALSE(liquidPage->tmRefreshGraphList->isActive());
+    EXPECT_EQ(pressurePage->cbNonNewtonianLiquid->count(), 2);
+    EXPECT_EQ(pressurePage->cbNonNewtonianLiquid->currentIndex(), -1);
+}
+
+} // namespace
+} // namespace vorn::test

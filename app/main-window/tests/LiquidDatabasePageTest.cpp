@@ -1,0 +1,236 @@
+// The liquid browser on a copy of the sample database: the tree, the panel of a family or
+// a liquid, the popup commands with their confirmations and the refresh timer.
+#include "LiquidDatabaseTestHost.h"
+
+#include "Declaration.h"
+#include "KeyedTree.h"
+#include "LiquidDatabaseBrowser.h"
+#include "ModalDisplay.h"
+#include "Sqlite.h"
+#include "frmAddLiquid.h"
+#include "frmAddLiquidFamily.h"
+#include "frmLiquidProperty.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace vorn::test {
+namespace {
+
+class LiquidDatabasePageTest : public MainWindowHost {
+protected:
+    bool shown(const QWidget* w) const { return w->isVisibleTo(window.get()); }
+    int rowsOf(const std::string& table, const std::string& condition = {}) const {
+        return oDataMapper->getRecord(condition, table)->getNumberOfRows();
+    }
+    // Makes the database refuse every delete of a table.
+    void refuseDeletes(const std::string& table) const {
+        SqliteConnection db = SqliteConnection::openExisting(dbPath);
+        db.execute("create trigger keep_" + table + " before delete on " + table +
+                   " begin select raise(abort, 'kept'); end");
+    }
+    void select(const QString& key) const { liquidPage->tvLiquid->selectKey(key); }
+};
+
+TEST_F(LiquidDatabasePageTest, TreeListsFamiliesWithTheirLiquids) {
+    KeyedTree* tree = liquidPage->tvLiquid;
+    EXPECT_EQ(tree->nodeCount(), 1 + 5 + 7);
+    EXPECT_EQ(tree->nodeKey(1), "MainRoot");
+    ASSERT_NE(tree->node("Child5"), nullptr);
+    EXPECT_EQ(KeyedTree::keyOf(tree->node("Child5")->parent()), "Root3");
+    EXPECT_EQ(tree->node("Root5")->childCount(), 0); // a family without liquids
+}
+
+TEST_F(LiquidDatabasePageTest, FamilyAndLiquidClicksFillThePanel) {
+    LiquidDatabasePage* p = liquidPage;
+    p->tvLiquid_NodeClick("Root2");
+    EXPECT_TRUE(shown(p->frameLiquidFamilyProperty));
+    EXPECT_FALSE(shown(p->frameLiquidProperty));
+    EXPECT_EQ(p->lblLiquidFamilyInfo[0]->text(), "Mineral oils");
+
+    p->tvLiquid_NodeClick("Child1"); // water, Newtonian
+    EXPECT_FALSE(shown(p->frameLiquidFamilyProperty));
+    EXPECT_TRUE(shown(p->frameLiquidProperty));
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Water");
+    EXPECT_EQ(p->lblLiquidInfo[1]->text(), "H2O");
+    EXPECT_TRUE(shown(p->frameViscosityType));
+    EXPECT_TRUE(p->radioNewtonian->isChecked());
+    EXPECT_TRUE(shown(p->lblLiquidInfo[6]));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{p->cbViscosityGraph, p->btnAddViscosityGraph,
+                                         p->btnViscosityList, p->labSelectViscoGraph}) {
+        EXPECT_FALSE(shown(w)) << w->objectName().toStdString();
+    }
+
+    p->tvLiquid_NodeClick("Child5"); // chocolate, shear-dependent with one graph
+    EXPECT_TRUE(p->radioNonNewtonian->isChecked());
+    EXPECT_FALSE(shown(p->lblLiquidInfo[6]));
+    ASSERT_EQ(p->cbViscosityGraph->count(), 1);
+    EXPECT_EQ(p->cbViscosityGraph->itemText(0), "Milk chocolate at 40 °C");
+    EXPECT_EQ(p->cbViscosityGraph->currentIndex(), -1);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p->cbViscosityGraph, p->btnAddViscosityGraph, p->btnViscosityList, p->btnTestViscoData,
+             p->btnModifyViscoData, p->btnDeleteViscosityGraph}) {
+        EXPECT_TRUE(shown(w)) << w->objectName().toStdString();
+    }
+
+    // The root changes nothing.
+    const ResultSetPtr before = p->selectedElementResultSet();
+    p->tvLiquid_NodeClick("MainRoot");
+    EXPECT_EQ(p->selectedElementResultSet(), before);
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Milk chocolate, molten");
+}
+
+TEST_F(LiquidDatabasePageTest, ViscosityTypeFollowsTheStoredFlag) {
+    SqliteConnection db = SqliteConnection::openExisting(dbPath);
+    db.execute("insert into Liquid (LiquidId, LiquidFamilyId, LiquidName, IsNewtonian) values "
+               "(20, 1, 'Shouty', 'TRUE'), (21, 1, 'Paste', 'false'), (22, 1, 'Unknown', '')");
+    LiquidDatabasePage* p = liquidPage;
+    p->tvLiquid_NodeClick("Child20");
+    EXPECT_TRUE(shown(p->frameViscosityType));
+    EXPECT_TRUE(p->radioNewtonian->isChecked());
+    p->tvLiquid_NodeClick("Child21"); // shear-dependent without graphs
+    EXPECT_TRUE(shown(p->btnAddViscosityGraph));
+    EXPECT_FALSE(shown(p->cbViscosityGraph));
+    EXPECT_FALSE(shown(p->btnTestViscoData));
+    p->tvLiquid_NodeClick("Child22");
+    EXPECT_FALSE(shown(p->frameViscosityType));
+}
+
+TEST_F(LiquidDatabasePageTest, DeletingALiquidAsksFirst) {
+    LiquidDatabasePage* p = liquidPage;
+    p->tvLiquid_NodeClick("Child1");
+    select("Child1");
+    messages->answerQuestionsWith(MessageAnswer::No);
+    p->deleteelement_Click();
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text,
+              "You're going to delete the liquid \" Water \". Confirm ?");
+    EXPECT_EQ(messages->messages[0].title, "Confirm Deletion");
+    EXPECT_EQ(rowsOf("Liquid", "LiquidId=1"), 1);
+    EXPECT_NE(p->tvLiquid->node("Child1"), nullptr);
+
+    messages->answerQuestionsWith(MessageAnswer::Yes);
+    p->deleteelement_Click();
+    EXPECT_EQ(rowsOf("Liquid", "LiquidId=1"), -1);
+    EXPECT_EQ(p->tvLiquid->node("Child1"), nullptr);
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "");
+    EXPECT_FALSE(shown(p->frameViscosityType));
+    EXPECT_FALSE(p->shownLiquidId().has_value());
+}
+
+TEST_F(LiquidDatabasePageTest, DeletingAFamilyTakesItsLiquidsOutOfTheTree) {
+    LiquidDatabasePage* p = liquidPage;
+    p->tvLiquid_NodeClick("Root3");
+    select("Root3");
+    p->deleteelement_Click();
+    EXPECT_EQ(messages->messages[0].text, "You're going to delete the liquid's family\" Food "
+                                          "products \" and all of its children. Confirm ?");
+    EXPECT_EQ(p->tvLiquid->node("Root3"), nullptr);
+    EXPECT_EQ(p->tvLiquid->node("Child5"), nullptr);
+    EXPECT_EQ(rowsOf("Liquid", "LiquidId=5"), 1); // the liquid rows stay
+    EXPECT_EQ(p->lblLiquidFamilyInfo[0]->text(), "");
+}
+
+TEST_F(LiquidDatabasePageTest, DeletingTheRootDeletesEveryFamily) {
+    LiquidDatabasePage* p = liquidPage;
+    select("MainRoot");
+    p->deleteelement_Click();
+    EXPECT_EQ(messages->messages[0].text,
+              "You're going to delete the complete liquids list. Confirm ?");
+    EXPECT_EQ(p->tvLiquid->nodeCount(), 1);
+    EXPECT_EQ(rowsOf("LiquidFamily"), -1);
+}
+
+TEST_F(LiquidDatabasePageTest, ARefusedDeleteIsReportedAndTheTreeKeepsTheRow) {
+    refuseDeletes("Liquid");
+    LiquidDatabasePage* p = liquidPage;
+    p->tvLiquid_NodeClick("Child2");
+    select("Child2");
+    p->deleteelement_Click();
+    ASSERT_EQ(messages->messages.size(), 2u);
+    EXPECT_EQ(messages->messages[1].text, kDeleteFailedMessage);
+    EXPECT_EQ(messages->messages[1].icon, MessageIcon::Critical);
+    EXPECT_NE(p->tvLiquid->node("Child2"), nullptr);
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Sea water");
+}
+
+TEST_F(LiquidDatabasePageTest, FamiliesTheDatabaseKeepsStayListed) {
+    refuseDeletes("LiquidFamily");
+    liquidPage->tvLiquid_NodeClick("Root1");
+    select("MainRoot");
+    liquidPage->deleteelement_Click();
+    EXPECT_EQ(texts().back(), kDeleteFailedMessage);
+    EXPECT_EQ(liquidPage->tvLiquid->nodeCount(), 1 + 5 + 7);
+    EXPECT_EQ(rowsOf("LiquidFamily"), 5);
+}
+
+TEST_F(LiquidDatabasePageTest, AddingOnALiquidAddsToItsFamily) {
+    std::int32_t family = -1;
+    ModalHookScope hook([&](QDialog& d) {
+        if (auto* add = qobject_cast<frmAddLiquid*>(&d)) {
+            family = add->liquidFamilyId();
+        }
+        return 0;
+    });
+    select("Child7");
+    liquidPage->addelement_Click();
+    EXPECT_EQ(family, 4);
+}
+
+TEST_F(LiquidDatabasePageTest, AddedFamilyAppearsAfterTheRefreshTimer) {
+    frmAddLiquidFamily dialog(liquidPage);
+    dialog.txtLiquidFamilyName->setText("AMINES");
+    dialog.btnSave_Click();
+    EXPECT_EQ(texts().back(), "Liquid's family has been successfully saved in VORN database.");
+    EXPECT_TRUE(liquidPage->tmRefreshGUI->isActive());
+    EXPECT_EQ(liquidPage->tmRefreshGUI->interval(), 2000);
+
+    frmAddLiquidFamily again(liquidPage);
+    again.txtLiquidFamilyName->setText("Amines");
+    again.btnSave_Click();
+    EXPECT_EQ(texts().back(),
+              "The liquid family's name you specified already exists ! Operation cancelled.");
+    EXPECT_EQ(rowsOf("LiquidFamily", "LiquidFamilyName='AMINES'"), 1);
+
+    liquidPage->tmRefreshGUI_Timer();
+    EXPECT_FALSE(liquidPage->tmRefreshGUI->isActive());
+    EXPECT_EQ(liquidPage->tvLiquid->nodeCount(), 1 + 6 + 7);
+}
+
+TEST_F(LiquidDatabasePageTest, PropertySheetListsTheLiquidBySection) {
+    QString identification;
+    QString caption;
+    ModalHookScope hook([&](QDialog& d) {
+        if (auto* sheet = qobject_cast<frmLiquidProperty*>(&d)) {
+            identification = sheet->richtxtLiquidIdentification->toPlainText();
+            caption = sheet->windowTitle();
+        }
+        return 0;
+    });
+    liquidPage->tvLiquid_NodeClick("Child1");
+    select("Child1");
+    liquidPage->btnMoreInfo_Click();
+    EXPECT_EQ(caption, "Liquid: Water");
+    EXPECT_TRUE(identification.startsWith("LiquidName:  Water\n\n"))
+        << identification.toStdString();
+}
+
+TEST(LiquidDatabaseBrowser, KeysNameTheirNodes) {
+    EXPECT_EQ(nodeKind("MainRoot"), NodeKind::Root);
+    EXPECT_EQ(nodeKind("Root12"), NodeKind::Family);
+    EXPECT_EQ(nodeKind("Child7"), NodeKind::Liquid);
+    EXPECT_EQ(nodeKind("child7"), NodeKind::Other);
+    EXPECT_EQ(nodeKind("child7", Qt::CaseInsensitive), NodeKind::Liquid);
+    EXPECT_EQ(nodeId("Root70000"), 70000); // ids are 32-bit
+    EXPECT_EQ(nodeId("Childx"), std::nullopt);
+    EXPECT_EQ(nodeId("MainRoot"), std::nullopt);
+}
+
+} // namespace
+} // namespace vorn::test

@@ -1,0 +1,188 @@
+// The search through the window: its refusals, its limits and the changes that empty the
+// list.
+#include "DatabaseBuilder.h"
+#include "ExpectedPumpList.h"
+#include "MainWindowFixture.h"
+
+#include <QApplication>
+
+#include <fstream>
+#include <functional>
+
+using namespace vorn;
+using namespace vorn::test;
+using StartUp = ::frmMain::StartUp;
+
+namespace {
+
+constexpr const char* kNotANumber = "The value you entered is not a number !";
+
+class SearchCasesTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        ASSERT_EQ(start("1"), StartUp::Running);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        typeMetricDuty();
+        chooseFamily("Arvik");
+    }
+    int search() {
+        messages.messages.clear();
+        page()->btnSearchPump_Click();
+        return list()->rows() - 1;
+    }
+    std::string lastMessage() const {
+        return messages.messages.empty() ? "" : messages.messages.back().text;
+    }
+};
+
+} // namespace
+
+TEST_F(SearchCasesTest, RefusalsAndErrors) {
+    struct Case {
+        const char* name;
+        std::function<void(SearchCasesTest&)> prepare;
+        const char* message;
+        const char* focus; // the box that gets the focus, or ""
+    };
+    const std::vector<Case> cases = {
+        {"capacity 0", [](auto& t) { t.type("txtInputFlow", "0"); },
+         "You must enter a positive value in the capacity field.", "txtInputFlow"},
+        {"capacity -5", [](auto& t) { t.type("txtInputFlow", "-5"); },
+         "You must enter a positive value in the capacity field.", "txtInputFlow"},
+        {"no family",
+         [](auto& t) { setComboIndexQuietly(t.template find<QComboBox>("cbPumpFamily"), -1); },
+         "You must specify a family of pumps.", "cbPumpFamily"},
+        {"slip factor not a number", [](auto& t) { t.type("txtSlipCorrectionFactor", "abc"); },
+         kNotANumber, "txtSlipCorrectionFactor"},
+        {"slip factor empty", [](auto& t) { t.type("txtSlipCorrectionFactor", ""); }, kNotANumber,
+         "txtSlipCorrectionFactor"},
+        {"NPSHr limit with two separators", [](auto& t) { t.type("txtMaxNpshrPressure", "1..2"); },
+         kNotANumber, "txtMaxNpshrPressure"},
+        {"temperature left at a sign", [](auto& t) { t.type("txtMaxTemperature", "-"); },
+         kNotANumber, "txtMaxTemperature"},
+        {"flow with letters", [](auto& t) { t.type("txtInputFlow", "12a"); }, kNotANumber,
+         "txtInputFlow"},
+        {"overflow in the model", [](auto& t) { t.box("txtInputFlowSI")->setText("1.7E308"); },
+         "Error occurred. Overflow", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeMetricDuty();
+        type("txtSlipCorrectionFactor", "1");
+        type("txtMaxNpshrPressure", "");
+        chooseFamily("Arvik");
+        c.prepare(*this);
+        EXPECT_EQ(search(), 0);
+        EXPECT_EQ(lastMessage(), c.message);
+        if (*c.focus != '\0') {
+            EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(c.focus));
+        }
+    }
+}
+
+TEST_F(SearchCasesTest, LimitsDropPumps) {
+    const int all = search();
+    ASSERT_GE(all, 3);
+    struct Case {
+        const char* name;
+        std::function<void(SearchCasesTest&)> prepare;
+        std::function<bool(int)> expectCount;
+    };
+    const std::vector<Case> cases = {
+        {"tiny NPSHr limit", [](auto& t) { t.type("txtMaxNpshrPressure", "0.01"); },
+         [](int n) { return n == 0; }},
+        {"large NPSHr limit in PSIa",
+         [](auto& t) {
+             t.type("txtMaxNpshrPressure", "1000");
+             selectComboIndex(t.template find<QComboBox>("cbMaxNphsrPressure"), 1);
+         },
+         [all](int n) { return n == all; }},
+        {"tiny velocity limit in ft/s",
+         [](auto& t) {
+             t.type("txtMaxVelocitySpeed", "0.1");
+             selectComboIndex(t.template find<QComboBox>("cbMaxVelocitySpeed"), 1);
+         },
+         [](int n) { return n == 0; }},
+        {"particle above every size", [](auto& t) { t.type("txtMaxParticleLength", "100"); },
+         [](int n) { return n == 0; }},
+        {"particle below every size", [](auto& t) { t.type("txtMaxParticleLength", "1"); },
+         [all](int n) { return n == all; }},
+        {"clearance class B",
+         [](auto& t) {
+             auto* cb = t.template find<QComboBox>("cbClearanceClass");
+             selectComboIndex(cb, cb->findText("B"));
+         },
+         [all](int n) { return n > 0 && n < all; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type("txtMaxNpshrPressure", "");
+        type("txtMaxVelocitySpeed", "");
+        type("txtMaxParticleLength", "");
+        selectComboIndex(find<QComboBox>("cbMaxNphsrPressure"), 0);
+        selectComboIndex(find<QComboBox>("cbMaxVelocitySpeed"), 0);
+        selectComboIndex(find<QComboBox>("cbClearanceClass"), 0);
+        c.prepare(*this);
+        const int n = search();
+        EXPECT_TRUE(c.expectCount(n)) << n << " of " << all;
+        EXPECT_TRUE(messages.messages.empty());
+        for (int r = 1; r < list()->rows() && std::string(c.name) == "clearance class B"; ++r) {
+            EXPECT_EQ(list()->textMatrix(r, 3), "B");
+        }
+    }
+}
+
+TEST_F(SearchCasesTest, InputChangesEmptyTheList) {
+    const std::vector<std::pair<const char*, std::function<void(SearchCasesTest&)>>> changes = {
+        {"capacity typed", [](auto& t) { t.type("txtInputFlow", "11"); }},
+        {"temperature sign", [](auto& t) { t.type("txtMaxTemperature", "-"); }},
+        {"slip factor", [](auto& t) { t.type("txtSlipCorrectionFactor", "x"); }},
+        {"clearance class", [](auto& t) { t.page()->cbClearanceClass_Click(); }},
+        {"family", [](auto& t) { t.page()->cbPumpFamily_Click(); }},
+        {"NPSHr unit", [](auto& t) { t.page()->cbMaxNphsrPressure_Click(); }},
+        {"velocity unit", [](auto& t) { t.page()->cbMaxVelocitySpeed_Click(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        typeMetricDuty();
+        type("txtSlipCorrectionFactor", "1");
+        ASSERT_GT(search(), 0);
+        change(*this);
+        EXPECT_EQ(list()->rows(), 1);
+    }
+}
+
+TEST_F(SearchCasesTest, PressureInMetresFollowsTheDensity) {
+    type("txtInputDensity", "0");
+    selectComboIndex(find<QComboBox>("cbInputPressure"), 5);
+    ASSERT_EQ(find<QComboBox>("cbInputPressure")->currentText(), "m");
+    type("txtInputPressure", "50");
+    EXPECT_EQ(twin("txtInputPressureSI"), 0); // no density yet
+    type("txtInputDensity", "1000");
+    EXPECT_DOUBLE_EQ(twin("txtInputPressureSI"),
+                     roundHalfEven(oCalculator->unitToSI(50, "pressure", "m", 1000), 10));
+    EXPECT_GT(twin("txtInputPressureSI"), 4e5);
+}
+
+TEST_F(SearchCasesTest, FamilyIdsBeyond16Bits) {
+    const std::string extra = testDatabasePath("wide-family.sql");
+    std::ofstream(extra) << "INSERT INTO PumpFamily (PumpFamilyId, PumpFamilyName) VALUES "
+                            "(70000, 'Wide');\n"
+                            "INSERT INTO Pump SELECT 70001, 70000, 'WD-100', ClearanceClass, "
+                            "MaxRotationalSpeed, Displacement, RotorDiameter, InletDiameter, "
+                            "Clearance, MaxTorque, MaxParticleSize, HydrodynamicLubricationCoeff, "
+                            "C1Coeff, C2Coeff, C3Coeff, C4Coeff, C5Coeff, C6Coeff, C7Coeff, "
+                            "C8Coeff, C9Coeff, C10Coeff, PressureHigh, PressureLow, "
+                            "TemperatureHigh, TemperatureLow FROM Pump WHERE PumpId = 5;\n";
+    const std::string path = testDatabasePath("wide.db");
+    buildDatabase(path, {schemaScriptPath(), sampleDataScriptPath(), extra});
+    window->close();
+    ASSERT_EQ(start("1", path), StartUp::Running);
+    typeMetricDuty();
+    chooseFamily("Wide");
+    EXPECT_EQ(search(), 1);
+    EXPECT_EQ(list()->textMatrix(1, 1), "70001");
+    EXPECT_EQ(list()->textMatrix(1, 2), "WD-100");
+}

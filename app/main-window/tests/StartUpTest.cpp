@@ -1,0 +1,162 @@
+// Start-up in each measurement system, its failure paths and the menu commands that end
+// the program.
+#include "DatabaseBuilder.h"
+#include "Dialog.h"
+#include "MainWindowFixture.h"
+#include "Version.h"
+#include "frmAbout.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <fstream>
+
+using namespace vorn;
+using namespace vorn::test;
+using StartUp = ::frmMain::StartUp;
+
+namespace {
+
+class StartUpTest : public MainWindowFixture {
+protected:
+    QString unit(const char* combo) const { return find<QComboBox>(combo)->currentText(); }
+    QString caption(const char* label) const { return find<QLabel>(label)->text(); }
+};
+
+} // namespace
+
+TEST_F(StartUpTest, MetricStartFillsListsAndSelectsMetricUnits) {
+    ASSERT_EQ(start("1"), StartUp::Running);
+    const VersionInfo v = versionInfo();
+    EXPECT_EQ(window->windowTitle(),
+              QString("VORN V.%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    EXPECT_EQ(window->tabMain()->currentIndex(), 3);
+    EXPECT_EQ(window->tabMain()->tabText(3), "&Pump Selection");
+    EXPECT_EQ(window->tabMain()->tabText(1), "&Unit Converter");
+    EXPECT_NE(window->findChild<QWidget*>("QV_XConverter1"), nullptr);
+    EXPECT_EQ(caption("lblMaximumNpshr"), "Max. NPSHr:");
+    EXPECT_EQ(caption("lblInputDensity"), "Liquid's Density:");
+    const std::pair<const char*, const char*> units[] = {
+        {"cbInputFlow", "m3/h"},          {"cbInputDensity", "kg/m3"},
+        {"cbInputPressure", "bar"},       {"cbInputDynamicViscosity", "mPas"},
+        {"cbMaxTemperature", "°C"},       {"cbMaxParticleLength", "mm"},
+        {"cbMaxNphsrPressure", "m"},      {"cbMaxVelocitySpeed", "m/s"},
+        {"cbLiquidFlow", "m3/h"},         {"cbLiquidViscosity", "mPas"},
+        {"cbInletDropPressure", "m"},     {"cbOutletDropPressure", "bar"},
+        {"cbStaticHeadInletLength", "m"}, {"cbDifferentialPressure", "bar"}};
+    for (const auto& [combo, text] : units) {
+        EXPECT_EQ(unit(combo), QString::fromUtf8(text)) << combo;
+    }
+    auto* family = find<QComboBox>("cbPumpFamily");
+    EXPECT_EQ(family->count(), 4);
+    EXPECT_EQ(family->currentIndex(), -1);
+    auto* clearance = find<QComboBox>("cbClearanceClass");
+    ASSERT_GE(clearance->count(), 2);
+    EXPECT_EQ(clearance->itemText(0), "All");
+    EXPECT_EQ(clearance->currentIndex(), -1);
+    EXPECT_EQ(list()->rows(), 1);
+    EXPECT_EQ(list()->textMatrix(0, 1), "PumpId");
+    EXPECT_EQ(list()->colWidth(1), 0);
+    // The splash ran modally and left its gateway as the shared one, open on the same file.
+    EXPECT_EQ(modalShown, std::vector<std::string>{"vorn::frmSplash"});
+    ASSERT_TRUE(oDataMapper);
+    EXPECT_EQ(oDataMapper->getRecord("", "PumpFamily")->getNumberOfRows(), 4);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(StartUpTest, UsStartSelectsUsUnitsAndCaptions) {
+    ASSERT_EQ(start("2"), StartUp::Running);
+    EXPECT_EQ(caption("lblMaximumNpshr"), "Max. NIPR :");
+    EXPECT_EQ(caption("lblInputDensity"), "Specific Gravity:");
+    const std::pair<const char*, const char*> units[] = {
+        {"cbInputFlow", "USgal/min"},      {"cbInputDensity", "lb/ft3"},
+        {"cbInputPressure", "PSI"},        {"cbInputDynamicViscosity", "Cps"},
+        {"cbMaxTemperature", "°F"},        {"cbMaxParticleLength", "µ in"},
+        {"cbMaxNphsrPressure", "PSIa"},    {"cbMaxVelocitySpeed", "ft/s"},
+        {"cbLiquidFlow", "USgal/min"},     {"cbInletDropPressure", "PSI"},
+        {"cbStaticHeadOutletLength", "ft"}};
+    for (const auto& [combo, text] : units) {
+        EXPECT_EQ(unit(combo), QString::fromUtf8(text)) << combo;
+    }
+}
+
+TEST_F(StartUpTest, MissingTableLeavesItsListEmpty) {
+    const std::string drop = testDatabasePath("drop-clearance.sql");
+    std::ofstream(drop) << "DROP TABLE ClearanceClass;\n";
+    const std::string path = testDatabasePath("no-clearance.db");
+    buildDatabase(path, {schemaScriptPath(), sampleDataScriptPath(), drop});
+    ASSERT_EQ(start("1", path), StartUp::Running);
+    auto* clearance = find<QComboBox>("cbClearanceClass");
+    ASSERT_EQ(clearance->count(), 1);
+    EXPECT_EQ(clearance->itemText(0), "All");
+    EXPECT_EQ(find<QComboBox>("cbPumpFamily")->count(), 4);
+}
+
+TEST_F(StartUpTest, NoChosenSystemShowsTheDialogAndEnds) {
+    for (const char* stored : {"0", "3"}) {
+        modalShown.clear();
+        messages.messages.clear();
+        EXPECT_EQ(start(stored), StartUp::Ended) << stored;
+        EXPECT_EQ(modalShown, std::vector<std::string>{"vorn::Dialog"}) << stored;
+        ASSERT_EQ(messages.messages.size(), 1u) << stored;
+        EXPECT_EQ(messages.messages[0].text, "Program shutdown for setting activation!");
+        EXPECT_EQ(messages.messages[0].title, "Warning");
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+        EXPECT_FALSE(oDataMapper) << "no gateway before a system is chosen";
+        EXPECT_FALSE(oCalculator);
+    }
+}
+
+TEST_F(StartUpTest, ChoiceOfTheFirstStartAppliesAtTheNext) {
+    onModal = [](QDialog& dialog) {
+        if (auto* choice = qobject_cast<Dialog*>(&dialog)) {
+            choice->optSytem[1]->setChecked(true);
+            choice->OKButton_Click();
+        }
+    };
+    ASSERT_EQ(start("0"), StartUp::Ended);
+    EXPECT_EQ(readSetting("VORN", "Measurement", "System"), "2");
+    window->close();
+    window = std::make_unique<::frmMain>();
+    window->setOptions({dbPath, [](QDialog&) { return 0; }});
+    EXPECT_EQ(window->Form_Load(), StartUp::Running);
+    EXPECT_EQ(iMeasurementSystem, 2);
+}
+
+TEST_F(StartUpTest, MissingDatabaseEndsAfterTheGatewaysMessage) {
+    EXPECT_EQ(start("1", dbPath + ".missing"), StartUp::NoDatabase);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(modalShown, std::vector<std::string>{}); // no splash
+}
+
+TEST_F(StartUpTest, UnreadableSettingTakesTheFailurePath) {
+    EXPECT_EQ(start("Metric"), StartUp::Failed);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text,
+              "Impossible to Initialize the VORN application. Type mismatch");
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
+    EXPECT_FALSE(oDataMapper);
+}
+
+TEST_F(StartUpTest, MetricUsCommandEndsWithoutTheShutDown) {
+    ASSERT_EQ(start("1"), StartUp::Running);
+    modalShown.clear();
+    window->mnuSettingsMeasurement_Click();
+    EXPECT_EQ(modalShown, std::vector<std::string>{"vorn::Dialog"});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Program shutdown for setting activation!"});
+    EXPECT_TRUE(window->endedAtOnce());
+    EXPECT_EQ(readSetting("VORN", "Measurement", "System"), "1"); // closed without OK
+    EXPECT_TRUE(oDataMapper) << "the shut-down did not run";
+}
+
+TEST_F(StartUpTest, ClosingRunsTheShutDown) {
+    ASSERT_EQ(start("1"), StartUp::Running);
+    window->about_Click();
+    ASSERT_NE(frmAbout::instance(), nullptr);
+    window->exit_Click();
+    EXPECT_TRUE(frmAbout::instance() == nullptr || !frmAbout::instance()->isVisible());
+    EXPECT_FALSE(oDataMapper);
+    EXPECT_FALSE(oCalculator);
+}

@@ -1,0 +1,286 @@
+// The pipe list of the pipe-system window: creating a system, adding, consulting and
+// deleting pipes, and the inputs of the pipe being edited.
+#include "frmPipeSystem.h"
+
+#include "Adapter.h"
+#include "Controls.h"
+#include "Hooks.h"
+#include "Messages.h"
+#include "NumberText.h"
+#include "Rounding.h"
+#include "RuntimeError.h"
+#include "SkipErrors.h"
+#include "ValueField.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace vorn {
+
+namespace {
+
+constexpr int kFirstStarter = 32;
+constexpr int kFirstTransition = 35;
+constexpr int kLastTransition = 38;
+
+// The number at the start of a text, blanks ignored, "." as decimal point; 0 when none.
+double leadingNumber(const QString& text) {
+    std::string s = text.toStdString();
+    s.erase(std::remove_if(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); }),
+            s.end());
+    return std::strtod(s.c_str(), nullptr);
+}
+
+bool validQuantity(const QString& text) {
+    return checkNumericText(text) && checkNotNegative(text);
+}
+
+} // namespace
+
+void frmPipeSystem::clearPipeInputs() {
+    txtPipeLength->setText(QStringLiteral("0"));
+    txtPipeLengthSI->setText(QStringLiteral("0"));
+    txtPipeDiameterLength->setText(QStringLiteral("0"));
+    txtPipeDiameterLengthSI->setText(QStringLiteral("0"));
+    for (QLineEdit* box : txtElementQuantity) {
+        box->setText(QStringLiteral("0"));
+    }
+}
+
+void frmPipeSystem::setPipeInputsEnabled(bool enabled) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtPipeLength, txtPipeDiameterLength, txtPipeLengthSI,
+                                         txtPipeDiameterLengthSI, cbPipeMaterial}) {
+        w->setEnabled(enabled);
+    }
+    for (QLineEdit* box : txtElementQuantity) {
+        box->setEnabled(enabled);
+    }
+}
+
+void frmPipeSystem::refillPipeChoosers() {
+    fillPipeNumberCombo(cbDeletePipe, pipes_.pipeCount);
+    fillPipeNumberCombo(cbConsultPipe, pipes_.pipeCount);
+}
+
+void frmPipeSystem::btnCreatePipeSystem_Click() {
+    if (pipes_.pipeCount != 0) {
+        if (!askYesNo("Creation of a new system will delete the current one. Confirm ?")) {
+            return;
+        }
+        for (int i = 0; i < pipes_.pipeCount; ++i) {
+            pipes_.clearPipe(i);
+        }
+        clearResults();
+        frameResult->setVisible(false);
+        pipes_.pipeCount = 0;
+        refillPipeChoosers();
+    }
+    framePipe->setVisible(true);
+}
+
+// Starters only on the first pipe, transitions only on the later ones.
+bool frmPipeSystem::checkPipeLimit() {
+    bool result = true;
+    if (pipes_.pipeCount >= kResultRows) {
+        showCritical("Cannot add another pipe. Limit of pipes per system has been reached !");
+        result = false;
+    }
+    const bool first = pipes_.pipeCount == 0;
+    for (int i = kFirstStarter; i <= kLastTransition; ++i) {
+        txtElementQuantity[static_cast<size_t>(i)]->setEnabled(i < kFirstTransition ? first
+                                                                                    : !first);
+    }
+    return result;
+}
+
+void frmPipeSystem::btnAddPipe_Click() {
+    setPipeInputsEnabled(true);
+    clearPipeInputs();
+    if (!checkPipeLimit()) {
+        return;
+    }
+    cbDeletePipe->setVisible(false);
+    cbConsultPipe->setVisible(false);
+    frameAddPipe->setTitle("Add Pipe");
+    btnAddPipeToSystem->setVisible(true);
+    frameAddPipe->setVisible(true);
+}
+
+void frmPipeSystem::btnAddPipeToSystem_Click() {
+    int invalid = 0;
+    for (QLineEdit* box : txtElementQuantity) {
+        invalid += validQuantity(box->text()) ? 0 : 1;
+    }
+    if (invalid > 0) {
+        showInformation("Cannot add pipe to system. Reason: some quantities entered are not "
+                        "positive number");
+        return;
+    }
+    if (checkNumericText(txtPipeLengthSI->text()) && !checkPositive(txtPipeLengthSI->text())) {
+        showInformation("Cannot add pipe to system. Reason: The pipe length must be a positive "
+                        "value !");
+        txtPipeLength->setFocus();
+        return;
+    }
+    if (checkNumericText(txtPipeDiameterLengthSI->text()) &&
+        !checkPositive(txtPipeDiameterLengthSI->text())) {
+        showInformation("Cannot add pipe to system. Reason: The pipe diameter must be a positive "
+                        "value !");
+        txtPipeDiameterLength->setFocus();
+        return;
+    }
+    appendPipe();
+    if (checkPipeLimit()) {
+        clearPipeInputs();
+    }
+}
+
+void frmPipeSystem::appendPipe() {
+    const int k = pipes_.pipeCount;
+    try {
+        if (k >= PipeSystemData::kSlots) {
+            throw RuntimeError(errSubscript);
+        }
+        const auto slot = static_cast<size_t>(k);
+        auto number = [](const QLineEdit* box) {
+            const std::optional<double> v = textToNumber(box->text().toStdString());
+            if (!v) {
+                throw RuntimeError(errTypeMismatch);
+            }
+            return *v;
+        };
+        pipes_.pipeLengths[slot] = number(txtPipeLengthSI);
+        pipes_.pipeDiameters[slot] = number(txtPipeDiameterLengthSI);
+        pipes_.pipeMaterials[slot] = cbPipeMaterial->currentIndex();
+        for (size_t i = 0; i < txtElementQuantity.size(); ++i) {
+            pipes_.elementQuantities[slot][i] =
+                textToLong(txtElementQuantity[i]->text().toStdString());
+        }
+    } catch (const RuntimeError&) {
+        showInformation("Error Occured while adding pipe to system !");
+        return;
+    }
+    pipes_.pipeCount = static_cast<std::int16_t>(k + 1);
+    refillPipeChoosers();
+}
+
+void frmPipeSystem::displayPipe(int n) {
+    if (n < 0 || n >= PipeSystemData::kSlots) {
+        return;
+    }
+    const auto slot = static_cast<size_t>(n);
+    selectDefaultInputUnits();
+    txtPipeLengthSI->setText(QString::fromStdString(numberToText(pipes_.pipeLengths[slot])));
+    convertFromSI(txtPipeLength, cbPipeLength, txtPipeLengthSI, 0);
+    txtPipeDiameterLengthSI->setText(
+        QString::fromStdString(numberToText(pipes_.pipeDiameters[slot])));
+    convertFromSI(txtPipeDiameterLength, cbPipeDiameterLength, txtPipeDiameterLengthSI, 0);
+    skipErrors([&] { setComboIndexQuietly(cbPipeMaterial, pipes_.pipeMaterials[slot]); });
+    for (size_t i = 0; i < txtElementQuantity.size(); ++i) {
+        txtElementQuantity[i]->setText(QString::number(pipes_.elementQuantities[slot][i]));
+    }
+}
+
+void frmPipeSystem::btnConsultPipe_Click() {
+    frameAddPipe->setVisible(false);
+    cbDeletePipe->setVisible(false);
+    cbConsultPipe->setVisible(true);
+}
+
+void frmPipeSystem::btnDeletePipe_Click() {
+    frameAddPipe->setVisible(false);
+    cbConsultPipe->setVisible(false);
+    cbDeletePipe->setVisible(true);
+}
+
+void frmPipeSystem::cbConsultPipe_Click() {
+    if (cbConsultPipe->currentIndex() < 0) {
+        return;
+    }
+    frameAddPipe->setTitle("Pipe Information");
+    btnAddPipeToSystem->setVisible(false);
+    clearPipeInputs();
+    displayPipe(comboItemData(cbConsultPipe, cbConsultPipe->currentIndex()));
+    setPipeInputsEnabled(false);
+    frameAddPipe->setVisible(true);
+}
+
+void frmPipeSystem::cbDeletePipe_Click() {
+    if (cbDeletePipe->currentIndex() < 0) {
+        return;
+    }
+    const int n = comboItemData(cbDeletePipe, cbDeletePipe->currentIndex());
+    frameAddPipe->setTitle("Pipe Information");
+    btnAddPipeToSystem->setVisible(false);
+    clearPipeInputs();
+    displayPipe(n);
+    setPipeInputsEnabled(false);
+    frameAddPipe->setVisible(true);
+    if (!askYesNo(QString("Confirm deletion of pipe n°%1").arg(n), "Delete a pipe from system")) {
+        return;
+    }
+    pipes_.deletePipe(n);
+    refillPipeChoosers();
+    frameAddPipe->setVisible(false);
+    clearResults();
+    frameResult->setVisible(false);
+}
+
+// A length or diameter may be 0 while typed ("Add Pipe" refuses it), never negative.
+void frmPipeSystem::pipeSizeChange(QLineEdit* txt, QComboBox* cb, QLineEdit* si,
+                                   const char* negativeMessage) {
+    if (!checkNumericText(txt->text())) {
+        showInformation(kNotANumberMessage);
+        txt->setFocus();
+    } else if (!checkNotNegative(txt->text())) {
+        showInformation(negativeMessage);
+        txt->setFocus();
+    } else {
+        applyDecimalSeparator(txt);
+        convertToSI(txt, cb, si, 0);
+    }
+}
+
+void frmPipeSystem::txtPipeLength_Change() {
+    pipeSizeChange(txtPipeLength, cbPipeLength, txtPipeLengthSI,
+                   "The pipe length must be a positive value !");
+}
+
+void frmPipeSystem::txtPipeDiameterLength_Change() {
+    pipeSizeChange(txtPipeDiameterLength, cbPipeDiameterLength, txtPipeDiameterLengthSI,
+                   "The pipe diameter must be a positive value !");
+}
+
+void frmPipeSystem::cbPipeLength_Click() {
+    convertFromSI(txtPipeLength, cbPipeLength, txtPipeLengthSI, 0);
+}
+
+void frmPipeSystem::cbPipeDiameterLength_Click() {
+    convertFromSI(txtPipeDiameterLength, cbPipeDiameterLength, txtPipeDiameterLengthSI, 0);
+}
+
+// A pipe carries at most one starter or transition, and only one of it.
+void frmPipeSystem::txtElementQuantity_Change(int index) {
+    if (index < kFirstStarter || index > kLastTransition) {
+        return;
+    }
+    if (leadingNumber(txtElementQuantity[static_cast<size_t>(index)]->text()) <= 0) {
+        return;
+    }
+    txtElementQuantity[static_cast<size_t>(index)]->setText(QStringLiteral("1"));
+    for (int i = kFirstStarter; i <= kLastTransition; ++i) {
+        if (i != index) {
+            txtElementQuantity[static_cast<size_t>(i)]->setText(QStringLiteral("0"));
+        }
+    }
+}
+
+} // namespace vorn
