@@ -120,12 +120,6 @@ LiquidDatabasePage::LiquidDatabasePage(QWidget* parent) : QWidget(parent) {
     }
 }
 
-LiquidDatabasePage::~LiquidDatabasePage() {
-    // The tree's item model outlives the tree's own members while the widget is destroyed;
-    // its last reset must not reach the tree's key index any more.
-    disconnect(tvLiquid->model(), nullptr, tvLiquid, nullptr);
-}
-
 QGroupBox* LiquidDatabasePage::buildFamilyFrame() {
     frameLiquidFamilyProperty = new QGroupBox("Liquid Family's properties", this);
     frameLiquidFamilyProperty->setObjectName("frameLiquidFamilyProperty");

@@ -33,7 +33,6 @@ public:
     static constexpr int kRefreshIntervalMs = 2000;
 
     explicit LiquidDatabasePage(QWidget* parent);
-    ~LiquidDatabasePage() override;
 
     // Reads the families with their liquids and fills the tree; false when the tree could
     // not be filled.
