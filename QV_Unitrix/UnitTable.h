@@ -3,30 +3,17 @@
 // their position, which is also the index of the unit's box in the converter's row. It is
 // deliberately separate from the calculator's catalogue: the converter offers other units
 // (mass, area, power, volume) and keeps its constants as it always showed them.
+#include "UnitRecord.h"
+
 #include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace vorn::unitrix {
 
-// The value of x (in the unit) in the base unit is
-// dFactor*x + dOffset + dHyperFactor/(x + dHyperOffset), the last term dropped when its
-// denominator is 0.
-struct UnitRecord {
-    std::string sName;
-    double dFactor = 0;
-    double dHyperFactor = 0;
-    double dOffset = 0;
-    double dHyperOffset = 0;
-};
-
-// units holds iNumberOfUnit units and one spare with an empty name and zero coefficients.
-struct UnitType {
-    std::string sName;
-    std::int16_t iNumberOfUnit = 0;
-    std::vector<UnitRecord> units;
-};
+// Records as in the calculator's catalogue; units holds iNumberOfUnit units and one spare
+// with an empty name and zero coefficients.
+using vorn::UnitRecord;
+using vorn::UnitType;
 
 // Slots 0 to 9 are the quantities; slot 10 stays empty and is never searched.
 constexpr int kQuantityCount = 10;

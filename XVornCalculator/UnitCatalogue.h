@@ -5,6 +5,8 @@
 // its denominator is 0. Unit 0 of every quantity is the base unit.
 //
 // The table is shared by every calculator on a thread and rebuilt when one is created.
+#include "UnitRecord.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,20 +15,8 @@
 
 namespace vorn::calc {
 
-struct UnitRecord {
-    std::string sName;
-    double dFactor = 0;
-    double dHyperFactor = 0;
-    double dOffset = 0;
-    double dHyperOffset = 0;
-};
-
-struct UnitType {
-    std::string sName;
-    std::int16_t iNumberOfUnit = 0;
-    // Sized 0..iNumberOfUnit: the units in use and one empty spare at the end.
-    std::vector<UnitRecord> units;
-};
+using vorn::UnitRecord;
+using vorn::UnitType;
 
 // Entries 0..10 are the quantities; entry 11 stays empty and is never searched.
 inline constexpr int kNumberOfUnitTypes = 12;
