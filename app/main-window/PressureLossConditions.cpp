@@ -30,21 +30,21 @@ using namespace vorn;
 
 // A static head may be negative (the liquid level below the pump); a lone "-" waits for
 // its digits.
-void PressureLossPage::staticHeadChange(const ValueFieldControls& head) {
-    if (!checkNumericText(head.txt->text())) {
+void PressureLossPage::staticHeadChange(const ValueField& head) {
+    if (!checkNumericText(head.txtValue->text())) {
         showInformation(kNotANumberMessage);
-        head.txt->setFocus();
+        head.txtValue->setFocus();
         return;
     }
-    if (head.txt->text() == QLatin1String("-")) {
+    if (head.txtValue->text() == QLatin1String("-")) {
         return;
     }
-    applyDecimalSeparator(head.txt);
-    convertToSI(head.txt, head.cb, head.si, 0);
+    applyDecimalSeparator(head.txtValue);
+    convertToSI(head.txtValue, head.cbUnit, head.txtSI, 0);
 }
 
-void PressureLossPage::staticPressureChange(const ValueFieldControls& field) {
-    runValueBoxChange(field.txt, field.cb, field.si, liquidDensity());
+void PressureLossPage::staticPressureChange(const ValueField& field) {
+    runValueBoxChange(field.txtValue, field.cbUnit, field.txtSI, liquidDensity());
 }
 
 void PressureLossPage::txtStaticHeadInletLength_Change() {
@@ -60,35 +60,33 @@ void PressureLossPage::txtStaticOutletPressure_Change() {
     staticPressureChange(staticOutlet);
 }
 
-void PressureLossPage::staticTwinChange(const ValueFieldControls& stat,
-                                        const ValueFieldControls& dyn,
-                                        const ValueFieldControls& total) {
-    if (dyn.si->text().isEmpty()) {
-        dyn.si->setText(QStringLiteral("0"));
+void PressureLossPage::staticTwinChange(const ValueField& stat, const ValueField& dyn,
+                                        const ValueField& total) {
+    if (dyn.txtSI->text().isEmpty()) {
+        dyn.txtSI->setText(QStringLiteral("0"));
     }
-    total.si->setText(numberText(twinValue(stat.si) + twinValue(dyn.si)));
+    total.txtSI->setText(numberText(twinValue(stat.txtSI) + twinValue(dyn.txtSI)));
 }
 
-void PressureLossPage::dynamicTwinChange(const ValueFieldControls& stat,
-                                         const ValueFieldControls& dyn,
-                                         const ValueFieldControls& total) {
-    if (dyn.si->text().isEmpty()) {
-        dyn.txt->clear();
+void PressureLossPage::dynamicTwinChange(const ValueField& stat, const ValueField& dyn,
+                                         const ValueField& total) {
+    if (dyn.txtSI->text().isEmpty()) {
+        dyn.txtValue->clear();
         return;
     }
-    convertFromSI(dyn.txt, dyn.cb, dyn.si, liquidDensity());
-    if (stat.si->text().isEmpty()) {
-        stat.si->setText(QStringLiteral("0"));
+    convertFromSI(dyn.txtValue, dyn.cbUnit, dyn.txtSI, liquidDensity());
+    if (stat.txtSI->text().isEmpty()) {
+        stat.txtSI->setText(QStringLiteral("0"));
     }
-    total.si->setText(numberText(twinValue(dyn.si) + twinValue(stat.si)));
+    total.txtSI->setText(numberText(twinValue(dyn.txtSI) + twinValue(stat.txtSI)));
 }
 
 // Fields filled by the pipe-system windows: an empty twin empties the shown box.
-void PressureLossPage::showOrEmpty(const ValueFieldControls& field) {
-    if (field.si->text().isEmpty()) {
-        field.txt->clear();
+void PressureLossPage::showOrEmpty(const ValueField& field) {
+    if (field.txtSI->text().isEmpty()) {
+        field.txtValue->clear();
     } else {
-        convertFromSI(field.txt, field.cb, field.si, liquidDensity());
+        convertFromSI(field.txtValue, field.cbUnit, field.txtSI, liquidDensity());
     }
 }
 
@@ -105,10 +103,10 @@ void PressureLossPage::txtDynamicOutletPressureSI_Change() {
     dynamicTwinChange(staticOutlet, dynamicOutlet, totalOutlet);
 }
 void PressureLossPage::txtTotalInletPressureSI_Change() {
-    convertFromSI(totalInlet.txt, totalInlet.cb, totalInlet.si, liquidDensity());
+    convertFromSI(totalInlet.txtValue, totalInlet.cbUnit, totalInlet.txtSI, liquidDensity());
 }
 void PressureLossPage::txtTotalOutletPressureSI_Change() {
-    convertFromSI(totalOutlet.txt, totalOutlet.cb, totalOutlet.si, liquidDensity());
+    convertFromSI(totalOutlet.txtValue, totalOutlet.cbUnit, totalOutlet.txtSI, liquidDensity());
 }
 void PressureLossPage::txtInletDropPressureSI_Change() {
     showOrEmpty(inletDrop);
@@ -121,21 +119,22 @@ void PressureLossPage::txtOutletDropPressureSI_Change() {
 
 void PressureLossPage::txtDifferentialPressureSI_Change() {
     const double d = liquidDensity();
-    convertFromSI(differentialPressure.txt, differentialPressure.cb, differentialPressure.si, d);
-    showInDuty("txtInputPressure", "cbInputPressure", differentialPressure.si, d);
+    convertFromSI(differentialPressure.txtValue, differentialPressure.cbUnit,
+                  differentialPressure.txtSI, d);
+    showInDuty("txtInputPressure", "cbInputPressure", differentialPressure.txtSI, d);
 }
 
 void PressureLossPage::cbStaticHeadInletLength_Click() {
-    convertFromSI(staticHeadInlet.txt, staticHeadInlet.cb, staticHeadInlet.si, 0);
+    convertFromSI(staticHeadInlet.txtValue, staticHeadInlet.cbUnit, staticHeadInlet.txtSI, 0);
 }
 void PressureLossPage::cbStaticHeadOutletLength_Click() {
-    convertFromSI(staticHeadOutlet.txt, staticHeadOutlet.cb, staticHeadOutlet.si, 0);
+    convertFromSI(staticHeadOutlet.txtValue, staticHeadOutlet.cbUnit, staticHeadOutlet.txtSI, 0);
 }
 void PressureLossPage::cbStaticInletPressure_Click() {
-    convertFromSI(staticInlet.txt, staticInlet.cb, staticInlet.si, liquidDensity());
+    convertFromSI(staticInlet.txtValue, staticInlet.cbUnit, staticInlet.txtSI, liquidDensity());
 }
 void PressureLossPage::cbStaticOutletPressure_Click() {
-    convertFromSI(staticOutlet.txt, staticOutlet.cb, staticOutlet.si, liquidDensity());
+    convertFromSI(staticOutlet.txtValue, staticOutlet.cbUnit, staticOutlet.txtSI, liquidDensity());
 }
 void PressureLossPage::cbDynamicInletPressure_Click() {
     showOrEmpty(dynamicInlet);
@@ -157,9 +156,9 @@ void PressureLossPage::cbOutletDropPressure_Click() {
 }
 
 void PressureLossPage::cbDifferentialPressure_Click() {
-    convertFromSI(differentialPressure.txt, differentialPressure.cb, differentialPressure.si,
-                  liquidDensity());
-    followUnit("cbInputPressure", differentialPressure.cb);
+    convertFromSI(differentialPressure.txtValue, differentialPressure.cbUnit,
+                  differentialPressure.txtSI, liquidDensity());
+    followUnit("cbInputPressure", differentialPressure.cbUnit);
 }
 
 void PressureLossPage::btnInletPipeSystem_Click() {
@@ -171,9 +170,9 @@ void PressureLossPage::btnOutletPipeSystem_Click() {
 
 void PressureLossPage::openPipeSystem(bool inlet) {
     LiquidInputTexts in;
-    in.flow = liquidFlow.txt->text();
-    in.density = liquidDensityField.txt->text();
-    in.viscosity = liquidViscosity.txt->text();
+    in.flow = liquidFlow.txtValue->text();
+    in.density = liquidDensityField.txtValue->text();
+    in.viscosity = liquidViscosity.txtValue->text();
     in.newtonian = radioNewtonianLiquid->isChecked();
     in.nonNewtonian = radioNonNewtonianLiquid->isChecked();
     in.graph = cbNonNewtonianLiquid->currentText();
@@ -183,13 +182,13 @@ void PressureLossPage::openPipeSystem(bool inlet) {
         showInformation(check.message);
         switch (check.field) {
         case LiquidInputField::Flow:
-            liquidFlow.txt->setFocus();
+            liquidFlow.txtValue->setFocus();
             break;
         case LiquidInputField::Density:
-            liquidDensityField.txt->setFocus();
+            liquidDensityField.txtValue->setFocus();
             break;
         case LiquidInputField::Viscosity:
-            liquidViscosity.txt->setFocus();
+            liquidViscosity.txtValue->setFocus();
             break;
         case LiquidInputField::Graph:
             cbNonNewtonianLiquid->setFocus();
@@ -214,27 +213,27 @@ void PressureLossPage::btnCalculateDifferentialPressure_Click() {
         bool focus;
     };
     const Required required[] = {
-        {inletDrop.txt,
+        {inletDrop.txtValue,
          "You must specify an inlet pipe system before launching the calculation of "
          "differential pressure.",
          false},
-        {outletDrop.txt,
+        {outletDrop.txtValue,
          "You must specify an outlet pipe system before launching the calculation of "
          "differential pressure.",
          false},
-        {staticHeadInlet.txt,
+        {staticHeadInlet.txtValue,
          "You must specify a static head inlet before launching the calculation of "
          "differential pressure.",
          true},
-        {staticHeadOutlet.txt,
+        {staticHeadOutlet.txtValue,
          "You must specify a static head outlet before launching the calculation of "
          "differential pressure.",
          true},
-        {staticInlet.txt,
+        {staticInlet.txtValue,
          "You must specify the static inlet pressure before launching the calculation of "
          "differential pressure.",
          true},
-        {staticOutlet.txt,
+        {staticOutlet.txtValue,
          "You must specify the static outlet pressure before launching the calculation of "
          "differential pressure.",
          true},
@@ -256,16 +255,17 @@ void PressureLossPage::btnCalculateDifferentialPressure_Click() {
                   "Differential Pressure Calculation")) {
         return;
     }
-    differentialPressure.si->setText(QStringLiteral("0"));
+    differentialPressure.txtSI->setText(QStringLiteral("0"));
     DifferentialPressureInputs in;
-    in.totalIn = twinNumber(totalInlet.si);
-    in.dropIn = twinNumber(inletDrop.si);
-    in.headLengthIn = twinNumber(staticHeadInlet.si);
-    in.totalOut = twinNumber(totalOutlet.si);
-    in.dropOut = twinNumber(outletDrop.si);
-    in.headLengthOut = twinNumber(staticHeadOutlet.si);
-    in.density = twinNumber(liquidDensityField.si);
+    in.totalIn = twinNumber(totalInlet.txtSI);
+    in.dropIn = twinNumber(inletDrop.txtSI);
+    in.headLengthIn = twinNumber(staticHeadInlet.txtSI);
+    in.totalOut = twinNumber(totalOutlet.txtSI);
+    in.dropOut = twinNumber(outletDrop.txtSI);
+    in.headLengthOut = twinNumber(staticHeadOutlet.txtSI);
+    in.density = twinNumber(liquidDensityField.txtSI);
     if (oCalculator) {
-        differentialPressure.si->setText(numberText(computeDifferentialPressure(*oCalculator, in)));
+        differentialPressure.txtSI->setText(
+            numberText(computeDifferentialPressure(*oCalculator, in)));
     }
 }

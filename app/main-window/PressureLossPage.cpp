@@ -27,20 +27,20 @@ using namespace vorn;
 
 namespace {
 
-ValueFieldControls makeField(QWidget* parent, QGridLayout* grid, int row, const QString& caption,
-                             const QString& name, bool typed, QLabel** label = nullptr) {
+ValueField makeField(QWidget* parent, QGridLayout* grid, int row, const QString& caption,
+                     const QString& name, bool typed, QLabel** label = nullptr) {
     auto* lbl = new QLabel(caption, parent);
-    ValueFieldControls f;
-    f.txt = new QLineEdit(QStringLiteral("0"), parent);
-    f.txt->setObjectName("txt" + name);
-    f.txt->setEnabled(typed);
-    f.cb = new QComboBox(parent);
-    f.cb->setObjectName("cb" + name);
-    f.si = makeTwin(parent, "txt" + name + "SI");
-    f.si->setText(QStringLiteral("0"));
+    ValueField f;
+    f.txtValue = new QLineEdit(QStringLiteral("0"), parent);
+    f.txtValue->setObjectName("txt" + name);
+    f.txtValue->setEnabled(typed);
+    f.cbUnit = new QComboBox(parent);
+    f.cbUnit->setObjectName("cb" + name);
+    f.txtSI = makeTwin(parent, "txt" + name + "SI");
+    f.txtSI->setText(QStringLiteral("0"));
     grid->addWidget(lbl, row, 0);
-    grid->addWidget(f.txt, row, 1);
-    grid->addWidget(f.cb, row, 2);
+    grid->addWidget(f.txtValue, row, 1);
+    grid->addWidget(f.cbUnit, row, 2);
     if (label != nullptr) {
         *label = lbl;
     }
@@ -83,8 +83,9 @@ PressureLossPage::PressureLossPage(QWidget* parent) : QWidget(parent) {
     layout->addStretch();
 
     for (QLineEdit* box :
-         {liquidFlow.txt, liquidDensityField.txt, liquidViscosity.txt, staticHeadInlet.txt,
-          staticHeadOutlet.txt, staticInlet.txt, staticOutlet.txt}) {
+         {liquidFlow.txtValue, liquidDensityField.txtValue, liquidViscosity.txtValue,
+          staticHeadInlet.txtValue, staticHeadOutlet.txtValue, staticInlet.txtValue,
+          staticOutlet.txtValue}) {
         selectWholeTextOnFocus(box);
     }
     connectHandlers();
@@ -111,14 +112,14 @@ QGroupBox* PressureLossPage::buildLiquidFrame() {
     radioNonNewtonianLiquid->setObjectName("radioNonNewtonianLiquid");
     vgrid->addWidget(radioNewtonianLiquid, 0, 0);
     vgrid->addWidget(radioNonNewtonianLiquid, 1, 0);
-    liquidViscosity.txt = new QLineEdit(QStringLiteral("0"), viscosityFrame);
-    liquidViscosity.txt->setObjectName("txtLiquidViscosity");
-    liquidViscosity.cb = new QComboBox(viscosityFrame);
-    liquidViscosity.cb->setObjectName("cbLiquidViscosity");
-    liquidViscosity.si = makeTwin(viscosityFrame, "txtLiquidViscositySI");
-    liquidViscosity.si->setText(QStringLiteral("0"));
-    vgrid->addWidget(liquidViscosity.txt, 0, 1);
-    vgrid->addWidget(liquidViscosity.cb, 0, 2);
+    liquidViscosity.txtValue = new QLineEdit(QStringLiteral("0"), viscosityFrame);
+    liquidViscosity.txtValue->setObjectName("txtLiquidViscosity");
+    liquidViscosity.cbUnit = new QComboBox(viscosityFrame);
+    liquidViscosity.cbUnit->setObjectName("cbLiquidViscosity");
+    liquidViscosity.txtSI = makeTwin(viscosityFrame, "txtLiquidViscositySI");
+    liquidViscosity.txtSI->setText(QStringLiteral("0"));
+    vgrid->addWidget(liquidViscosity.txtValue, 0, 1);
+    vgrid->addWidget(liquidViscosity.cbUnit, 0, 2);
     cbNonNewtonianLiquid = new QComboBox(viscosityFrame);
     cbNonNewtonianLiquid->setObjectName("cbNonNewtonianLiquid");
     cbNonNewtonianLiquid->setToolTip(
@@ -142,7 +143,7 @@ QGroupBox* PressureLossPage::buildConditionFrame(bool inlet) {
                            .arg(side.toLower(), inlet ? "input" : "output"));
     grid->addWidget(button, 0, 0, 1, 3);
     QLabel* dropLabel = nullptr;
-    ValueFieldControls drop =
+    ValueField drop =
         makeField(frame, grid, 1, "Pressure Drop:", side + "DropPressure", false, &dropLabel);
     dropLabel->setObjectName(inlet ? "lblTotalPressureDrop" : "lblOutletPipeEquivalentLength");
 
@@ -153,7 +154,7 @@ QGroupBox* PressureLossPage::buildConditionFrame(bool inlet) {
                             "Dynamic Outlet Pressure:", "Total Outlet Pressure:"};
     const QStringList names{"StaticHead" + side + "Length", "Static" + side + "Pressure",
                             "Dynamic" + side + "Pressure", "Total" + side + "Pressure"};
-    std::array<ValueFieldControls, 4> rows;
+    std::array<ValueField, 4> rows;
     for (int i = 0; i < 4; ++i) {
         QLabel* label = nullptr;
         rows[static_cast<size_t>(i)] =
@@ -193,14 +194,14 @@ void PressureLossPage::connectHandlers() {
         connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
     using P = PressureLossPage;
-    onText(liquidFlow.txt, &P::txtLiquidFlow_Change);
-    onText(liquidDensityField.txt, &P::txtLiquidDensity_Change);
-    onText(liquidViscosity.txt, &P::txtLiquidViscosity_Change);
-    onText(liquidFlow.si, &P::txtLiquidFlowSI_Change);
-    onText(liquidDensityField.si, &P::txtLiquidDensitySI_Change);
-    onClick(liquidFlow.cb, &P::cbLiquidFlow_Click);
-    onClick(liquidDensityField.cb, &P::cbLiquidDensity_Click);
-    onClick(liquidViscosity.cb, &P::cbLiquidViscosity_Click);
+    onText(liquidFlow.txtValue, &P::txtLiquidFlow_Change);
+    onText(liquidDensityField.txtValue, &P::txtLiquidDensity_Change);
+    onText(liquidViscosity.txtValue, &P::txtLiquidViscosity_Change);
+    onText(liquidFlow.txtSI, &P::txtLiquidFlowSI_Change);
+    onText(liquidDensityField.txtSI, &P::txtLiquidDensitySI_Change);
+    onClick(liquidFlow.cbUnit, &P::cbLiquidFlow_Click);
+    onClick(liquidDensityField.cbUnit, &P::cbLiquidDensity_Click);
+    onClick(liquidViscosity.cbUnit, &P::cbLiquidViscosity_Click);
     // A change of option or of graph describes another liquid: drops computed before no
     // longer hold.
     connect(radioNewtonianLiquid, &QRadioButton::toggled, this, [this](bool checked) {
@@ -218,37 +219,37 @@ void PressureLossPage::connectHandlers() {
     connect(cbNonNewtonianLiquid, &QComboBox::currentIndexChanged, this,
             [this] { cbNonNewtonianLiquid_Click(); });
 
-    onText(staticHeadInlet.txt, &P::txtStaticHeadInletLength_Change);
-    onText(staticHeadOutlet.txt, &P::txtStaticHeadOutletLength_Change);
-    onText(staticInlet.txt, &P::txtStaticInletPressure_Change);
-    onText(staticOutlet.txt, &P::txtStaticOutletPressure_Change);
-    onText(staticInlet.si, &P::txtStaticInletPressureSI_Change);
-    onText(staticOutlet.si, &P::txtStaticOutletPressureSI_Change);
-    onText(dynamicInlet.si, &P::txtDynamicInletPressureSI_Change);
-    onText(dynamicOutlet.si, &P::txtDynamicOutletPressureSI_Change);
-    onText(totalInlet.si, &P::txtTotalInletPressureSI_Change);
-    onText(totalOutlet.si, &P::txtTotalOutletPressureSI_Change);
-    onText(inletDrop.si, &P::txtInletDropPressureSI_Change);
-    onText(outletDrop.si, &P::txtOutletDropPressureSI_Change);
-    onText(differentialPressure.si, &P::txtDifferentialPressureSI_Change);
-    onClick(staticHeadInlet.cb, &P::cbStaticHeadInletLength_Click);
-    onClick(staticHeadOutlet.cb, &P::cbStaticHeadOutletLength_Click);
-    onClick(staticInlet.cb, &P::cbStaticInletPressure_Click);
-    onClick(staticOutlet.cb, &P::cbStaticOutletPressure_Click);
-    onClick(dynamicInlet.cb, &P::cbDynamicInletPressure_Click);
-    onClick(dynamicOutlet.cb, &P::cbDynamicOutletPressure_Click);
-    onClick(totalInlet.cb, &P::cbTotalInletPressure_Click);
-    onClick(totalOutlet.cb, &P::cbTotalOutletPressure_Click);
-    onClick(inletDrop.cb, &P::cbInletDropPressure_Click);
-    onClick(outletDrop.cb, &P::cbOutletDropPressure_Click);
-    onClick(differentialPressure.cb, &P::cbDifferentialPressure_Click);
+    onText(staticHeadInlet.txtValue, &P::txtStaticHeadInletLength_Change);
+    onText(staticHeadOutlet.txtValue, &P::txtStaticHeadOutletLength_Change);
+    onText(staticInlet.txtValue, &P::txtStaticInletPressure_Change);
+    onText(staticOutlet.txtValue, &P::txtStaticOutletPressure_Change);
+    onText(staticInlet.txtSI, &P::txtStaticInletPressureSI_Change);
+    onText(staticOutlet.txtSI, &P::txtStaticOutletPressureSI_Change);
+    onText(dynamicInlet.txtSI, &P::txtDynamicInletPressureSI_Change);
+    onText(dynamicOutlet.txtSI, &P::txtDynamicOutletPressureSI_Change);
+    onText(totalInlet.txtSI, &P::txtTotalInletPressureSI_Change);
+    onText(totalOutlet.txtSI, &P::txtTotalOutletPressureSI_Change);
+    onText(inletDrop.txtSI, &P::txtInletDropPressureSI_Change);
+    onText(outletDrop.txtSI, &P::txtOutletDropPressureSI_Change);
+    onText(differentialPressure.txtSI, &P::txtDifferentialPressureSI_Change);
+    onClick(staticHeadInlet.cbUnit, &P::cbStaticHeadInletLength_Click);
+    onClick(staticHeadOutlet.cbUnit, &P::cbStaticHeadOutletLength_Click);
+    onClick(staticInlet.cbUnit, &P::cbStaticInletPressure_Click);
+    onClick(staticOutlet.cbUnit, &P::cbStaticOutletPressure_Click);
+    onClick(dynamicInlet.cbUnit, &P::cbDynamicInletPressure_Click);
+    onClick(dynamicOutlet.cbUnit, &P::cbDynamicOutletPressure_Click);
+    onClick(totalInlet.cbUnit, &P::cbTotalInletPressure_Click);
+    onClick(totalOutlet.cbUnit, &P::cbTotalOutletPressure_Click);
+    onClick(inletDrop.cbUnit, &P::cbInletDropPressure_Click);
+    onClick(outletDrop.cbUnit, &P::cbOutletDropPressure_Click);
+    onClick(differentialPressure.cbUnit, &P::cbDifferentialPressure_Click);
     onButton(btnInletPipeSystem, &P::btnInletPipeSystem_Click);
     onButton(btnOutletPipeSystem, &P::btnOutletPipeSystem_Click);
     onButton(btnCalculateDifferentialPressure, &P::btnCalculateDifferentialPressure_Click);
 }
 
 double PressureLossPage::liquidDensity() const {
-    return densityOfTwin(liquidDensityField.si);
+    return densityOfTwin(liquidDensityField.txtSI);
 }
 
 void PressureLossPage::clearDropFlags() {
@@ -259,14 +260,14 @@ void PressureLossPage::clearDropFlags() {
 // --- liquid inputs ----------------------------------------------------------------------
 
 void PressureLossPage::txtLiquidFlow_Change() {
-    if (runValueBoxChange(liquidFlow.txt, liquidFlow.cb, liquidFlow.si, 0)) {
+    if (runValueBoxChange(liquidFlow.txtValue, liquidFlow.cbUnit, liquidFlow.txtSI, 0)) {
         clearDropFlags();
     }
 }
 
 void PressureLossPage::txtLiquidDensity_Change() {
-    if (runValueBoxChange(liquidDensityField.txt, liquidDensityField.cb, liquidDensityField.si,
-                          0)) {
+    if (runValueBoxChange(liquidDensityField.txtValue, liquidDensityField.cbUnit,
+                          liquidDensityField.txtSI, 0)) {
         clearDropFlags();
         // The viscosity's dynamic units go through the density.
         txtLiquidViscosity_Change();
@@ -274,45 +275,47 @@ void PressureLossPage::txtLiquidDensity_Change() {
 }
 
 void PressureLossPage::txtLiquidViscosity_Change() {
-    if (runValueBoxChange(liquidViscosity.txt, liquidViscosity.cb, liquidViscosity.si,
+    if (runValueBoxChange(liquidViscosity.txtValue, liquidViscosity.cbUnit, liquidViscosity.txtSI,
                           liquidDensity())) {
         clearDropFlags();
     }
 }
 
 void PressureLossPage::txtLiquidFlowSI_Change() {
-    showInDuty("txtInputFlow", "cbInputFlow", liquidFlow.si, 0);
+    showInDuty("txtInputFlow", "cbInputFlow", liquidFlow.txtSI, 0);
 }
 
 void PressureLossPage::txtLiquidDensitySI_Change() {
-    showInDuty("txtInputDensity", "cbInputDensity", liquidDensityField.si, 0);
+    showInDuty("txtInputDensity", "cbInputDensity", liquidDensityField.txtSI, 0);
     // A differential pressure shown as a liquid column depends on the density.
-    if (unitNeedsDensity(differentialPressure.cb)) {
-        convertFromSI(differentialPressure.txt, differentialPressure.cb, differentialPressure.si,
-                      liquidDensity());
+    if (unitNeedsDensity(differentialPressure.cbUnit)) {
+        convertFromSI(differentialPressure.txtValue, differentialPressure.cbUnit,
+                      differentialPressure.txtSI, liquidDensity());
     }
 }
 
 void PressureLossPage::cbLiquidFlow_Click() {
-    convertFromSI(liquidFlow.txt, liquidFlow.cb, liquidFlow.si, 0);
-    followUnit("cbInputFlow", liquidFlow.cb);
+    convertFromSI(liquidFlow.txtValue, liquidFlow.cbUnit, liquidFlow.txtSI, 0);
+    followUnit("cbInputFlow", liquidFlow.cbUnit);
 }
 
 void PressureLossPage::cbLiquidDensity_Click() {
-    convertFromSI(liquidDensityField.txt, liquidDensityField.cb, liquidDensityField.si, 0);
-    followUnit("cbInputDensity", liquidDensityField.cb);
+    convertFromSI(liquidDensityField.txtValue, liquidDensityField.cbUnit, liquidDensityField.txtSI,
+                  0);
+    followUnit("cbInputDensity", liquidDensityField.cbUnit);
 }
 
 void PressureLossPage::cbLiquidViscosity_Click() {
-    convertFromSI(liquidViscosity.txt, liquidViscosity.cb, liquidViscosity.si, liquidDensity());
+    convertFromSI(liquidViscosity.txtValue, liquidViscosity.cbUnit, liquidViscosity.txtSI,
+                  liquidDensity());
 }
 
 void PressureLossPage::radioNewtonianLiquid_Click() {
     if (!radioNewtonianLiquid->isChecked()) {
         return;
     }
-    liquidViscosity.txt->setVisible(true);
-    liquidViscosity.cb->setVisible(true);
+    liquidViscosity.txtValue->setVisible(true);
+    liquidViscosity.cbUnit->setVisible(true);
     radioNonNewtonianLiquid->setChecked(false);
     cbNonNewtonianLiquid->setVisible(false);
 }
@@ -323,8 +326,8 @@ void PressureLossPage::radioNonNewtonianLiquid_Click() {
     }
     cbNonNewtonianLiquid->setVisible(true);
     radioNewtonianLiquid->setChecked(false);
-    liquidViscosity.txt->setVisible(false);
-    liquidViscosity.cb->setVisible(false);
+    liquidViscosity.txtValue->setVisible(false);
+    liquidViscosity.cbUnit->setVisible(false);
 }
 
 void PressureLossPage::cbNonNewtonianLiquid_Click() {

@@ -7,6 +7,8 @@
 // Every control keeps its name as objectName(), so the pipe-system windows and the main
 // window's start-up find them by name. The public methods are the handlers, connected to
 // the controls' signals; tests call them directly.
+#include "ValueField.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -15,17 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-namespace vorn {
-
-// A value box, its unit combo and its hidden SI twin.
-struct ValueFieldControls {
-    QLineEdit* txt = nullptr;
-    QComboBox* cb = nullptr;
-    QLineEdit* si = nullptr;
-};
-
-} // namespace vorn
 
 class PressureLossPage : public QWidget {
     Q_OBJECT
@@ -82,10 +73,10 @@ public:
     // The liquid density twin as a number, 0 when empty or no number.
     double liquidDensity() const;
 
-    vorn::ValueFieldControls liquidFlow, liquidDensityField, liquidViscosity;
-    vorn::ValueFieldControls staticHeadInlet, staticInlet, dynamicInlet, totalInlet, inletDrop;
-    vorn::ValueFieldControls staticHeadOutlet, staticOutlet, dynamicOutlet, totalOutlet, outletDrop;
-    vorn::ValueFieldControls differentialPressure;
+    vorn::ValueField liquidFlow, liquidDensityField, liquidViscosity;
+    vorn::ValueField staticHeadInlet, staticInlet, dynamicInlet, totalInlet, inletDrop;
+    vorn::ValueField staticHeadOutlet, staticOutlet, dynamicOutlet, totalOutlet, outletDrop;
+    vorn::ValueField differentialPressure;
     QRadioButton* radioNewtonianLiquid;
     QRadioButton* radioNonNewtonianLiquid;
     QComboBox* cbNonNewtonianLiquid;
@@ -100,14 +91,13 @@ private:
     void connectHandlers();
 
     // Shared steps of the two sides.
-    void staticHeadChange(const vorn::ValueFieldControls& head);
-    void staticPressureChange(const vorn::ValueFieldControls& field);
-    void staticTwinChange(const vorn::ValueFieldControls& stat, const vorn::ValueFieldControls& dyn,
-                          const vorn::ValueFieldControls& total);
-    void dynamicTwinChange(const vorn::ValueFieldControls& stat,
-                           const vorn::ValueFieldControls& dyn,
-                           const vorn::ValueFieldControls& total);
-    void showOrEmpty(const vorn::ValueFieldControls& field);
+    void staticHeadChange(const vorn::ValueField& head);
+    void staticPressureChange(const vorn::ValueField& field);
+    void staticTwinChange(const vorn::ValueField& stat, const vorn::ValueField& dyn,
+                          const vorn::ValueField& total);
+    void dynamicTwinChange(const vorn::ValueField& stat, const vorn::ValueField& dyn,
+                           const vorn::ValueField& total);
+    void showOrEmpty(const vorn::ValueField& field);
     void openPipeSystem(bool inlet);
     void clearDropFlags();
 

@@ -25,8 +25,8 @@ TEST_F(PressureLossMainWindowTest, StartUpFillsBothTabs) {
     EXPECT_TRUE(pressure->radioNewtonianLiquid->isChecked());
     EXPECT_FALSE(pressure->cbNonNewtonianLiquid->isVisibleTo(window.get()));
     EXPECT_EQ(pressure->cbNonNewtonianLiquid->count(), 1);
-    EXPECT_EQ(pressure->inletDrop.cb->currentText(), "m");
-    EXPECT_EQ(pressure->outletDrop.cb->currentText(), "bar");
+    EXPECT_EQ(pressure->inletDrop.cbUnit->currentText(), "m");
+    EXPECT_EQ(pressure->outletDrop.cbUnit->currentText(), "bar");
     EXPECT_EQ(frmInletPipeSystem->windowTitle(), "Inlet Pipe System");
     EXPECT_EQ(frmOutletPipeSystem->windowTitle(), "Outlet Pipe System");
 }
@@ -36,14 +36,14 @@ TEST_F(PressureLossMainWindowTest, StartUpFillsBothTabs) {
 TEST_F(PressureLossMainWindowTest, LiquidAndDifferentialPressureBecomeTheDuty) {
     ASSERT_EQ(start("1"), ::frmMain::StartUp::Running);
     PressureLossPage* p = window->pressureLossPage();
-    p->liquidFlow.txt->setText("36"); // m3/h
-    p->liquidDensityField.txt->setText("1000");
+    p->liquidFlow.txtValue->setText("36"); // m3/h
+    p->liquidDensityField.txtValue->setText("1000");
     EXPECT_EQ(box("txtInputFlow")->text(), "36");
     EXPECT_DOUBLE_EQ(twin("txtInputFlowSI"), 0.01);
     EXPECT_DOUBLE_EQ(twin("txtInputDensitySI"), 1000);
 
-    p->staticInlet.txt->setText("1");
-    p->staticOutlet.txt->setText("4");
+    p->staticInlet.txtValue->setText("1");
+    p->staticOutlet.txtValue->setText("4");
     p->btnCalculateDifferentialPressure_Click(); // asks: no drop computed yet; Yes
     EXPECT_EQ(box("txtInputPressure")->text(), "3");
     EXPECT_DOUBLE_EQ(twin("txtInputPressureSI"), 300000);
@@ -55,10 +55,10 @@ TEST_F(PressureLossMainWindowTest, LiquidAndDifferentialPressureBecomeTheDuty) {
         static_cast<frmPipeSystem&>(d).btnClose_Click();
         return 0;
     });
-    p->liquidViscosity.txt->setText("1");
+    p->liquidViscosity.txtValue->setText("1");
     p->btnInletPipeSystem_Click();
     EXPECT_EQ(shown, frmInletPipeSystem.data());
-    EXPECT_EQ(p->inletDrop.si->text(), "0");
+    EXPECT_EQ(p->inletDrop.txtSI->text(), "0");
 }
 
 } // namespace

@@ -20,10 +20,10 @@ protected:
     void deliverDrops(const char* inletDrop, const char* inletDynamic, const char* outletDrop,
                       const char* outletDynamic) {
         PressureLossPage* p = pressurePage;
-        p->inletDrop.si->setText(inletDrop);
-        p->dynamicInlet.si->setText(inletDynamic);
-        p->outletDrop.si->setText(outletDrop);
-        p->dynamicOutlet.si->setText(outletDynamic);
+        p->inletDrop.txtSI->setText(inletDrop);
+        p->dynamicInlet.txtSI->setText(inletDynamic);
+        p->outletDrop.txtSI->setText(outletDrop);
+        p->dynamicOutlet.txtSI->setText(outletDynamic);
     }
     SeparatorScope point{'.'};
 };
@@ -32,14 +32,14 @@ constexpr const char* kQuestionStart = "You're going to calculate the differenti
 
 TEST_F(PressureLossPageTest, DifferentialPressureFromBothSidesIsHandedToTheDuty) {
     PressureLossPage* p = pressurePage;
-    p->liquidDensityField.txt->setText("1000"); // kg/m3
-    p->staticHeadInlet.txt->setText("2");       // m
-    p->staticHeadOutlet.txt->setText("5");
-    p->staticInlet.txt->setText("1"); // bar
-    p->staticOutlet.txt->setText("3");
+    p->liquidDensityField.txtValue->setText("1000"); // kg/m3
+    p->staticHeadInlet.txtValue->setText("2");       // m
+    p->staticHeadOutlet.txtValue->setText("5");
+    p->staticInlet.txtValue->setText("1"); // bar
+    p->staticOutlet.txtValue->setText("3");
     deliverDrops("10000", "500", "20000", "800"); // Pa
-    EXPECT_EQ(p->totalInlet.si->text(), "100500");
-    EXPECT_EQ(p->totalOutlet.si->text(), "300800");
+    EXPECT_EQ(p->totalInlet.txtSI->text(), "100500");
+    EXPECT_EQ(p->totalOutlet.txtSI->text(), "300800");
     ASSERT_TRUE(p->inletDropComputed() && p->outletDropComputed());
 
     p->btnCalculateDifferentialPressure_Click();
@@ -47,35 +47,35 @@ TEST_F(PressureLossPageTest, DifferentialPressureFromBothSidesIsHandedToTheDuty)
     // Heads: 2 m and 5 m of 1000 kg/m3 at 9.81 m/s2 are 19620 Pa and 49050 Pa.
     // dp = (300800 + 20000 + 49050) - (100500 - 10000 + 19620) = 259730 Pa.
     EXPECT_TRUE(messages->messages.empty()); // both drops arrived: no question
-    EXPECT_EQ(p->differentialPressure.si->text(), "259730");
-    EXPECT_EQ(p->differentialPressure.txt->text(), "2.5973"); // bar
-    EXPECT_EQ(inputPressure.txt->text(), "2.5973");           // the duty, in its own unit
+    EXPECT_EQ(p->differentialPressure.txtSI->text(), "259730");
+    EXPECT_EQ(p->differentialPressure.txtValue->text(), "2.5973"); // bar
+    EXPECT_EQ(inputPressure.txt->text(), "2.5973");                // the duty, in its own unit
 }
 
 TEST_F(PressureLossPageTest, WithoutComputedDropsTheUserIsAskedFirst) {
     PressureLossPage* p = pressurePage;
-    p->liquidDensityField.txt->setText("1000");
-    p->staticHeadInlet.txt->setText("-2"); // a negative inlet head raises dp
-    p->staticInlet.txt->setText("1");
-    p->staticOutlet.txt->setText("2");
+    p->liquidDensityField.txtValue->setText("1000");
+    p->staticHeadInlet.txtValue->setText("-2"); // a negative inlet head raises dp
+    p->staticInlet.txtValue->setText("1");
+    p->staticOutlet.txtValue->setText("2");
 
     messages->answerQuestionsWith(MessageAnswer::No);
     p->btnCalculateDifferentialPressure_Click();
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_EQ(messages->messages[0].title, "Differential Pressure Calculation");
     EXPECT_EQ(messages->messages[0].text.rfind(kQuestionStart, 0), 0u);
-    EXPECT_EQ(p->differentialPressure.si->text(), "0");
+    EXPECT_EQ(p->differentialPressure.txtSI->text(), "0");
 
     messages->answerQuestionsWith(MessageAnswer::Yes);
     p->btnCalculateDifferentialPressure_Click();
     // dp = 200000 - (100000 - 19620) = 119620 Pa
-    EXPECT_EQ(p->differentialPressure.si->text(), "119620");
+    EXPECT_EQ(p->differentialPressure.txtSI->text(), "119620");
     EXPECT_EQ(inputPressure.txt->text(), "1.1962");
 }
 
 TEST_F(PressureLossPageTest, EmptyInputsStopTheCalculationWithTheirMessage) {
     PressureLossPage* p = pressurePage;
-    p->inletDrop.si->setText("");
+    p->inletDrop.txtSI->setText("");
     p->btnCalculateDifferentialPressure_Click();
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0], "You must specify an inlet pipe system before launching the "
@@ -84,41 +84,41 @@ TEST_F(PressureLossPageTest, EmptyInputsStopTheCalculationWithTheirMessage) {
 
 TEST_F(PressureLossPageTest, StaticBoxesCheckWhatIsTyped) {
     PressureLossPage* p = pressurePage;
-    p->staticHeadInlet.txt->setText("-");
+    p->staticHeadInlet.txtValue->setText("-");
     EXPECT_TRUE(texts().empty());
-    EXPECT_EQ(p->staticHeadInlet.si->text(), "0"); // waits for the digits
-    p->staticHeadInlet.txt->setText("-2");
-    EXPECT_EQ(p->staticHeadInlet.si->text(), "-2");
-    p->staticInlet.txt->setText("-1");
+    EXPECT_EQ(p->staticHeadInlet.txtSI->text(), "0"); // waits for the digits
+    p->staticHeadInlet.txtValue->setText("-2");
+    EXPECT_EQ(p->staticHeadInlet.txtSI->text(), "-2");
+    p->staticInlet.txtValue->setText("-1");
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0], "The value you entered is not positive!");
-    EXPECT_EQ(p->staticInlet.si->text(), "0");
+    EXPECT_EQ(p->staticInlet.txtSI->text(), "0");
 }
 
 TEST_F(PressureLossPageTest, LiquidFlowAndDensityAreCarriedIntoTheDuty) {
     PressureLossPage* p = pressurePage;
-    p->liquidFlow.txt->setText("36"); // m3/h
-    EXPECT_EQ(p->liquidFlow.si->text(), "0.01");
+    p->liquidFlow.txtValue->setText("36"); // m3/h
+    EXPECT_EQ(p->liquidFlow.txtSI->text(), "0.01");
     EXPECT_EQ(inputFlow.txt->text(), "36");
-    p->liquidDensityField.txt->setText("850");
+    p->liquidDensityField.txtValue->setText("850");
     EXPECT_EQ(inputDensity.txt->text(), "850");
     // Another capacity unit here is also chosen for the duty.
-    chooseUnit(p->liquidFlow.cb, "m3/s");
+    chooseUnit(p->liquidFlow.cbUnit, "m3/s");
     EXPECT_EQ(inputFlow.cb->currentText(), "m3/s");
-    EXPECT_EQ(p->liquidFlow.txt->text(), "0.01");
+    EXPECT_EQ(p->liquidFlow.txtValue->text(), "0.01");
 }
 
 // Drops computed for one liquid do not hold for another: any change of the liquid
 // brings the question back.
 TEST_F(PressureLossPageTest, ChangingTheLiquidClearsTheComputedDrops) {
     PressureLossPage* p = pressurePage;
-    p->liquidFlow.txt->setText("10");
-    p->liquidDensityField.txt->setText("1000");
-    p->liquidViscosity.txt->setText("5");
+    p->liquidFlow.txtValue->setText("10");
+    p->liquidDensityField.txtValue->setText("1000");
+    p->liquidViscosity.txtValue->setText("5");
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
-        {"flow", [&] { p->liquidFlow.txt->setText("12"); }},
-        {"density", [&] { p->liquidDensityField.txt->setText("1100"); }},
-        {"viscosity", [&] { p->liquidViscosity.txt->setText("7"); }},
+        {"flow", [&] { p->liquidFlow.txtValue->setText("12"); }},
+        {"density", [&] { p->liquidDensityField.txtValue->setText("1100"); }},
+        {"viscosity", [&] { p->liquidViscosity.txtValue->setText("7"); }},
         {"option", [&] { p->radioNonNewtonianLiquid->setChecked(true); }},
         {"graph", [&] { p->cbNonNewtonianLiquid->setCurrentIndex(0); }},
     };
@@ -131,19 +131,19 @@ TEST_F(PressureLossPageTest, ChangingTheLiquidClearsTheComputedDrops) {
     }
     // A refused text leaves the flags alone.
     deliverDrops("300", "3", "400", "4");
-    p->liquidFlow.txt->setText("12a");
+    p->liquidFlow.txtValue->setText("12a");
     EXPECT_TRUE(p->inletDropComputed() && p->outletDropComputed());
 }
 
 TEST_F(PressureLossPageTest, DifferentialPressureAsLiquidColumnFollowsTheDensity) {
     PressureLossPage* p = pressurePage;
-    p->liquidDensityField.txt->setText("1000");
-    chooseUnit(p->differentialPressure.cb, "m");
-    p->differentialPressure.si->setText("98100"); // Pa
-    EXPECT_EQ(p->differentialPressure.txt->text(), "10");
-    p->liquidDensityField.txt->setText("500");
-    EXPECT_EQ(p->differentialPressure.txt->text(), "20");
-    EXPECT_EQ(p->differentialPressure.si->text(), "98100");
+    p->liquidDensityField.txtValue->setText("1000");
+    chooseUnit(p->differentialPressure.cbUnit, "m");
+    p->differentialPressure.txtSI->setText("98100"); // Pa
+    EXPECT_EQ(p->differentialPressure.txtValue->text(), "10");
+    p->liquidDensityField.txtValue->setText("500");
+    EXPECT_EQ(p->differentialPressure.txtValue->text(), "20");
+    EXPECT_EQ(p->differentialPressure.txtSI->text(), "98100");
 }
 
 TEST_F(PressureLossPageTest, PipeSystemOpensOnlyForADescribedLiquid) {
@@ -154,12 +154,12 @@ TEST_F(PressureLossPageTest, PipeSystemOpensOnlyForADescribedLiquid) {
         return 0;
     });
     p->btnInletPipeSystem_Click();
-    p->liquidDensityField.txt->setText("1000");
-    p->liquidViscosity.txt->setText("5");
-    p->liquidFlow.txt->setText("0.0"); // not "0", yet zero
+    p->liquidDensityField.txtValue->setText("1000");
+    p->liquidViscosity.txtValue->setText("5");
+    p->liquidFlow.txtValue->setText("0.0"); // not "0", yet zero
     p->btnOutletPipeSystem_Click();
-    p->liquidFlow.txt->setText("10");
-    p->liquidViscosity.txt->setText("0");
+    p->liquidFlow.txtValue->setText("10");
+    p->liquidViscosity.txtValue->setText("0");
     p->btnInletPipeSystem_Click();
     p->radioNonNewtonianLiquid->setChecked(true);
     p->btnInletPipeSystem_Click(); // no graph chosen
@@ -182,10 +182,10 @@ TEST_F(PressureLossPageTest, PipeSystemOpensOnlyForADescribedLiquid) {
 // tab, the drop shown as a liquid column; the outlet window without pipes hands zeros.
 TEST_F(PressureLossPageTest, PipeSystemWindowsDeliverTheirSides) {
     PressureLossPage* p = pressurePage;
-    p->liquidFlow.txt->setText("36");           // 0.01 m3/s
-    p->liquidDensityField.txt->setText("1000"); // kg/m3
-    p->liquidViscosity.txt->setText("1");       // mPas
-    chooseUnit(p->inletDrop.cb, "bar");
+    p->liquidFlow.txtValue->setText("36");           // 0.01 m3/s
+    p->liquidDensityField.txtValue->setText("1000"); // kg/m3
+    p->liquidViscosity.txtValue->setText("1");       // mPas
+    chooseUnit(p->inletDrop.cbUnit, "bar");
 
     frmPipeSystem* inlet = frmInletPipeSystem.data();
     inlet->btnCreatePipeSystem_Click();
@@ -198,19 +198,19 @@ TEST_F(PressureLossPageTest, PipeSystemWindowsDeliverTheirSides) {
 
     const double drop = inlet->totalPressureDrop();
     EXPECT_GT(drop, 0);
-    EXPECT_EQ(p->inletDrop.si->text().toStdString(), numberToText(drop));
-    EXPECT_EQ(p->inletDrop.cb->currentText(), "m");
+    EXPECT_EQ(p->inletDrop.txtSI->text().toStdString(), numberToText(drop));
+    EXPECT_EQ(p->inletDrop.cbUnit->currentText(), "m");
     // v = 0.01 / (pi 0.05^2) = 1.2732395447 m/s; 1000 v^2 / 2 = 810.5694691 Pa
-    EXPECT_NEAR(p->dynamicInlet.si->text().toDouble(), 810.5694691, 1e-6);
+    EXPECT_NEAR(p->dynamicInlet.txtSI->text().toDouble(), 810.5694691, 1e-6);
     EXPECT_TRUE(p->inletDropComputed());
     EXPECT_FALSE(p->outletDropComputed());
 
     // Zeros over zeros are no change: no outlet drop has arrived.
     frmOutletPipeSystem->btnClose_Click();
-    EXPECT_EQ(p->outletDrop.si->text(), "0");
-    EXPECT_EQ(p->dynamicOutlet.si->text(), "0");
+    EXPECT_EQ(p->outletDrop.txtSI->text(), "0");
+    EXPECT_EQ(p->dynamicOutlet.txtSI->text(), "0");
     EXPECT_FALSE(p->outletDropComputed());
-    EXPECT_EQ(p->outletDrop.cb->currentText(), "bar");
+    EXPECT_EQ(p->outletDrop.cbUnit->currentText(), "bar");
 }
 
 TEST(PressureLossCalculation, UnreadableTwinsCountAsSkippedSteps) {
