@@ -70,6 +70,17 @@ frmPumpConfigurator::frmPumpConfigurator(QWidget* parent) : QDialog(parent) {
     tmChangeRPM->setObjectName("tmChangeRPM");
     tmChangeRPM->setInterval(1000);
     connect(tmChangeRPM, &QTimer::timeout, this, &frmPumpConfigurator::tmChangeRPM_Timer);
+
+    const std::pair<QPushButton*, void (frmPumpConfigurator::*)()> buttons[] = {
+        {btnNewRPM, &frmPumpConfigurator::btnNewRPM_Click},
+        {btnComputeNewViscosity, &frmPumpConfigurator::btnComputeNewViscosity_Click},
+        {btnGraphQn, &frmPumpConfigurator::btnGraphQn_Click},
+        {btnGraphPn, &frmPumpConfigurator::btnGraphPn_Click},
+        {btnGraphNpshn, &frmPumpConfigurator::btnGraphNpshn_Click},
+        {btnShowReport, &frmPumpConfigurator::btnShowReport_Click}};
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this, handler);
+    }
 }
 
 QGroupBox* frmPumpConfigurator::buildInputFrame() {

@@ -18,6 +18,7 @@ class QTimer;
 namespace vorn {
 class FlexGrid;
 class FlexGridView;
+class LineChart;
 } // namespace vorn
 
 class frmPumpConfigurator : public QDialog {
@@ -56,6 +57,24 @@ public:
     void txtChangeRPM_KeyDown(int key);
     void tmChangeRPM_Timer();
     bool isBlinking() const;
+
+    // Re-rating of the pump at the typed speed, or at the viscosity that the chosen graph
+    // gives at the pump's shear rate.
+    void btnNewRPM_Click();
+    void btnComputeNewViscosity_Click();
+
+    // The performance curves of the pump, computed anew from its record and the duty at
+    // every call and drawn into the chart the caller hands in.
+    void computeGraphQp(vorn::LineChart* myMsChart);
+    void computeGraphPn(vorn::LineChart* myMsChart);
+    void computeGraphNPSHn(vorn::LineChart* myMsChart);
+    // Each opens a new curve window with one curve.
+    void btnGraphQn_Click();
+    void btnGraphPn_Click();
+    void btnGraphNpshn_Click();
+
+    // Builds the four report texts and opens a new report window.
+    void btnShowReport_Click();
 
     // The controls, by the names the other windows and routines use.
     vorn::FlexGridView* MSFlexGridPumpList = nullptr;

@@ -102,6 +102,9 @@ void frmPumpReport::buildControls() {
     BtnExportWord = named(new QPushButton, "BtnExportWord");
     btnShowGraph = named(new QPushButton("&Show Graphics"), "btnShowGraph");
     btnPrint = named(new QPushButton("&Print Report"), "btnPrint");
+    connect(BtnExportWord, &QPushButton::clicked, this, &frmPumpReport::BtnExportWord_Click);
+    connect(btnShowGraph, &QPushButton::clicked, this, &frmPumpReport::btnShowGraph_Click);
+    connect(btnPrint, &QPushButton::clicked, this, &frmPumpReport::btnPrint_Click);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BtnExportWord);
     buttons->addStretch(1);

@@ -31,6 +31,12 @@ public:
     void Form_Load();
     void Form_Unload();
     void cbTessaroOffice_Click();
+    // The charts window with the three curves of the configured pump.
+    void btnShowGraph_Click();
+    // The two-page printed report.
+    void btnPrint_Click();
+    // The report as a word-processor document.
+    void BtnExportWord_Click();
 
     // The configurator that opened the report.
     QPointer<frmPumpConfigurator> frmPumpConf;
