@@ -1,6 +1,6 @@
 #pragma once
-// Modal display of the program's lower windows. The program runs each window's own event
-// loop; tests install a hook that looks at (or answers) the window and returns at once, so
+// Modal display of the program's windows that open over the main window. The program runs
+// each window's own event loop; tests install a hook that looks at (or answers) the window and returns at once, so
 // no test waits on a modal window.
 #include <functional>
 
