@@ -1,7 +1,7 @@
 #pragma once
 // Modal display of the program's windows that open over the main window. The program runs
-// each window's own event loop; tests install a hook that looks at (or answers) the window and returns at once, so
-// no test waits on a modal window.
+// each window's own event loop; tests install a hook that looks at (or answers) the window
+// and returns at once, so no test waits on a modal window.
 #include <functional>
 
 class QDialog;
