@@ -1,6 +1,7 @@
 #include "frmGraphReport.h"
 
 #include "LineChart.h"
+#include "frmPumpConfigurator.h"
 
 #include <QGridLayout>
 
@@ -27,4 +28,10 @@ void frmGraphReport::Form_Load() {
         // A label and a tick at every second category keeps the small charts readable.
         chart->setCategoryScale(false, 2, 2, true);
     }
+}
+
+void frmGraphReport::drawCurves(frmPumpConfigurator& configurator) {
+    configurator.computeGraphQp(MSChart1());
+    configurator.computeGraphPn(MSChart2());
+    configurator.computeGraphNPSHn(MSChart3());
 }

@@ -7,6 +7,7 @@
 namespace vorn {
 class LineChart;
 }
+class frmPumpConfigurator;
 
 class frmGraphReport : public QDialog {
     Q_OBJECT
@@ -14,6 +15,9 @@ public:
     explicit frmGraphReport(QWidget* parent = nullptr);
 
     void Form_Load();
+    // Draws the configurator's three curves, computed anew: capacity into MSChart1, shaft
+    // power into MSChart2, NPSH required into MSChart3.
+    void drawCurves(frmPumpConfigurator& configurator);
     vorn::LineChart* MSChart1() const { return charts_[0]; }
     vorn::LineChart* MSChart2() const { return charts_[1]; }
     vorn::LineChart* MSChart3() const { return charts_[2]; }
