@@ -1,0 +1,64 @@
+#pragma once
+// Reading back what the document writer produced: the parts of a package and the elements
+// of its XML, with the stream reader of Qt's core.
+#include "ZipArchive.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace vorn::test {
+
+// Empty when the XML is well-formed, else the reader's complaint.
+inline QString xmlError(const QByteArray& xml) {
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+    }
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+// The attributes of every element with this qualified name ("w:sz"), in document order.
+inline std::vector<QXmlStreamAttributes> elementsNamed(const QByteArray& xml, const QString& name) {
+    std::vector<QXmlStreamAttributes> found;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.qualifiedName() == name) {
+            found.push_back(reader.attributes());
+        }
+    }
+    return found;
+}
+
+// The text of each paragraph (<w:p>), tabs as tab characters.
+inline QStringList paragraphTexts(const QByteArray& xml) {
+    QStringList texts;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) {
+            continue;
+        }
+        if (reader.qualifiedName() == QLatin1String("w:p")) {
+            texts.append(QString());
+        } else if (reader.qualifiedName() == QLatin1String("w:t")) {
+            texts.last() += reader.readElementText();
+        } else if (reader.qualifiedName() == QLatin1String("w:tab")) {
+            texts.last() += QLatin1Char('\t');
+        }
+    }
+    return texts;
+}
+
+} // namespace vorn::test
