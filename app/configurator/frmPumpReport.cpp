@@ -3,6 +3,7 @@
 #include "Adapter.h"
 #include "Controls.h"
 #include "Declaration.h"
+#include "Logo.h"
 #include "NumberText.h"
 #include "Rounding.h"
 #include "Settings.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -88,6 +90,12 @@ void frmPumpReport::buildControls() {
     QFont big = lblPumpModel->font();
     big.setPointSize(24);
     lblPumpModel->setFont(big);
+    // The logo the printed pages carry; the window goes on without it when the file is gone.
+    auto* logo = named(new QLabel, "Picture1");
+    logo->setPixmap(QPixmap::fromImage(logoPicture()));
+    auto* model = new QHBoxLayout;
+    model->addWidget(lblPumpModel, 1);
+    model->addWidget(logo, 0, Qt::AlignRight | Qt::AlignVCenter);
     auto* frameInitial =
         named(new QGroupBox("Input Parameters and Constraints:"), "frameInitialParameter");
     txtInputParameter = reportBox("txtInputParameter");
@@ -114,7 +122,7 @@ void frmPumpReport::buildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(lblPumpModel);
+    layout->addLayout(model);
     layout->addWidget(frameInitial, 1);
     layout->addWidget(framePumpResult, 1);
     layout->addLayout(buttons);
@@ -129,8 +137,10 @@ void frmPumpReport::Form_Load() {
     txtDate->setText(reportDate(iMeasurementSystem));
     // Each step stands alone; a failing one leaves its part empty.
     try {
-        oOfficeRecords_ = oDataMapper->getRecord("", "TessaroOffice");
-        fillComboFromResultSet(cbTessaroOffice, oOfficeRecords_, "TessaroOfficeName");
+        if (oDataMapper) {
+            oOfficeRecords_ = oDataMapper->getRecord("", "TessaroOffice");
+            fillComboFromResultSet(cbTessaroOffice, oOfficeRecords_, "TessaroOfficeName");
+        }
     } catch (const std::exception&) {
     }
     int index = 0;
@@ -141,15 +151,31 @@ void frmPumpReport::Form_Load() {
                 .value_or(0));
     } catch (const std::exception&) {
     }
+    // A stored position outside the list (another database, a hand-edited setting, a
+    // negative number) shows the first office; selecting it stores that position.
     if (cbTessaroOffice->count() > 0) {
         selectComboIndex(cbTessaroOffice,
                          index >= 0 && index < cbTessaroOffice->count() ? index : 0);
     }
-    const QString folder = QCoreApplication::applicationDirPath();
-    iReportMode_ = folder.startsWith('M', Qt::CaseInsensitive) ? 2 : 1;
-    BtnExportWord->setText(iReportMode_ == 2 ? "Generate report"
-                                             : "Save Report as    'MS Word' doc");
-    btnPrint->setVisible(iReportMode_ == 1);
+    applyReportMode(reportModeOfFolder(QCoreApplication::applicationDirPath()));
+}
+
+int frmPumpReport::reportModeOfFolder(const QString& programFolder) {
+    return programFolder.startsWith('M', Qt::CaseInsensitive) ? 2 : 1;
+}
+
+void frmPumpReport::applyReportMode(int mode) {
+    iReportMode_ = mode;
+    BtnExportWord->setText(mode == 2 ? "Generate report" : "Save Report as    'MS Word' doc");
+    btnPrint->setVisible(mode == 1);
+}
+
+std::optional<int> frmPumpReport::selectedOfficeId() const {
+    const int index = cbTessaroOffice->currentIndex();
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return comboItemData(cbTessaroOffice, index);
 }
 
 void frmPumpReport::cbTessaroOffice_Click() {
