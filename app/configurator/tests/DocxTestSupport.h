@@ -4,10 +4,15 @@
 #include "ZipArchive.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
@@ -60,5 +65,20 @@ inline QStringList paragraphTexts(const QByteArray& xml) {
     }
     return texts;
 }
+
+#if defined(VORN_PYTHON3) && defined(VORN_DOCX_READER)
+// The document as python-docx reads it (read_docx.py): a second reader, independent of the
+// writer, with the word processor's view of sections, paragraphs, runs and pictures.
+inline QJsonObject readWithPythonDocx(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral(VORN_PYTHON3), {QStringLiteral(VORN_DOCX_READER), path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "python-docx could not read " << path.toStdString() << ": "
+                      << reader.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+#endif
 
 } // namespace vorn::test

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
@@ -45,6 +46,8 @@ LineChart::LineChart(QWidget* parent)
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setVisible(false);
     connect(chart_, &QChart::plotAreaChanged, this, &LineChart::placeAxisLabels);
+    // A wrapped title is broken anew for every width the chart is laid out at.
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, &LineChart::applyTitle);
     rebuildAxis();
 }
 
@@ -146,10 +149,41 @@ QStringList LineChart::axisLabels() const {
 }
 
 void LineChart::setTitleText(const QString& title) {
-    chart_->setTitle(title);
+    title_ = title;
+    applyTitle();
 }
 QString LineChart::titleText() const {
-    return chart_->title();
+    return title_;
+}
+
+void LineChart::setTitleWordWrap(bool wrap) {
+    titleWordWrap_ = wrap;
+    applyTitle();
+}
+
+void LineChart::applyTitle() {
+    const QFontMetricsF metrics(chart_->titleFont());
+    const QMarginsF margins = chart_->margins();
+    // Room the chart's layout leaves the title, less a little for its own spacing.
+    const double room = chart_->size().width() - margins.left() - margins.right() - 12;
+    if (!titleWordWrap_ || room <= 0 || metrics.horizontalAdvance(title_) <= room) {
+        chart_->setTitle(title_);
+        return;
+    }
+    // The chart lays its title out as rich text: lines joined by line breaks, each escaped.
+    QStringList lines;
+    QString line;
+    for (const QString& word : title_.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line.toHtmlEscaped();
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line.toHtmlEscaped();
+    chart_->setTitle(lines.join(QStringLiteral("<br>")));
 }
 void LineChart::setXAxisTitle(const QString& title) {
     xAxis_->setTitleText(title);

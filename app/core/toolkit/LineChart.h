@@ -58,6 +58,10 @@ public:
 
     void setTitleText(const QString& title);
     QString titleText() const;
+    // With word wrap a title wider than the chart is broken into lines at its blanks;
+    // without (the default) it stays on one line and is cut to the chart's width.
+    void setTitleWordWrap(bool wrap);
+    bool titleWordWrap() const { return titleWordWrap_; }
     void setXAxisTitle(const QString& title);
     QString xAxisTitle() const;
     void setYAxisTitle(const QString& title);
@@ -87,6 +91,8 @@ private:
     void rebuildAxis();
     void placeAxisLabels();
     void rebuildRegression();
+    // Shows the title for the chart's present width, wrapped when asked to.
+    void applyTitle();
     void renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const;
 
     QChart* chart_;
@@ -95,6 +101,8 @@ private:
     QValueAxis* xAxis_;
     std::vector<QGraphicsSimpleTextItem*> axisLabels_; // owned by the chart
     QValueAxis* yAxis_;
+    QString title_;
+    bool titleWordWrap_ = false;
     QStringList labels_;
     QList<double> values_;
     int chartType_ = kChartType2dLine;

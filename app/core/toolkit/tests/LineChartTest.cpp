@@ -65,6 +65,26 @@ TEST(LineChart, TitlesAndLegend) {
     EXPECT_TRUE(chart.chart()->legend()->isVisible());
 }
 
+TEST(LineChart, LongTitleWrapsAtItsBlanksOnlyWhenAsked) {
+    LineChart chart;
+    chart.resize(300, 200);
+    chart.show(); // laid out at its size
+    const QString title = "Work. Point: 16.79 HP | 960 RPM Visc: 12.34 Cps | Press: 72.5 PSI <a&b>";
+    chart.setTitleText(title);
+    EXPECT_EQ(chart.chart()->title(), title); // one line, cut to the chart's width
+    chart.setTitleWordWrap(true);
+    EXPECT_EQ(chart.titleText(), title);
+    const QStringList lines = chart.chart()->title().split("<br>");
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(' '), title.toHtmlEscaped());
+    // A chart wide enough keeps the title on one line.
+    chart.resize(2000, 200);
+    EXPECT_EQ(chart.chart()->title(), title);
+    chart.setTitleWordWrap(false);
+    chart.resize(300, 200);
+    EXPECT_EQ(chart.chart()->title(), title);
+}
+
 TEST(LineChart, PictureHasTheControlsPhysicalSizeAndShowsTheCurve) {
     LineChart chart;
     chart.resize(300, 200);
