@@ -42,11 +42,11 @@ QSize pixelsOf(QSize twips) {
 frmGraphReport& drawExportCharts(frmPumpReport& report) {
     const std::unique_ptr<frmGraphReport> earlier(report.oGraphReport.data());
     std::unique_ptr<frmGraphReport> charts = report.newGraphReport(&exportChartTitles);
-    // The US titles are long: they wrap rather than lose their end.
-    if (iMeasurementSystem == 2) {
-        for (LineChart* chart : {charts->MSChart3(), charts->MSChart2(), charts->MSChart1()}) {
-            chart->setTitleWordWrap(true);
-        }
+    // The titles wrap rather than lose their end at the charts' size in the document. The
+    // long US titles asked for it; the Metric ones need it as well, the chart's title font
+    // being wider than the one they were worded for.
+    for (LineChart* chart : {charts->MSChart3(), charts->MSChart2(), charts->MSChart1()}) {
+        chart->setTitleWordWrap(true);
     }
     return *charts.release(); // owned by the report, its parent
 }
@@ -126,8 +126,10 @@ void exportWordReport(frmPumpReport& report) {
         showFailure(error);
         return;
     }
-    QString path = temporaryReportPath();
-    if (reportMode != 2) {
+    QString path;
+    if (reportMode == 2) {
+        path = temporaryReportPath();
+    } else {
         const std::optional<QString> chosen = askSaveFileName(
             &report, {QStringLiteral("docx"), QStringLiteral("docx"), desktopFolder(),
                       suggestedFileName(report.lblPumpModel->text())});

@@ -212,8 +212,11 @@ void WordDocument::saveAs(const QString& fileName) const {
     const QByteArray bytes = package();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        // The path belongs in the message: the reason alone does not say which file.
         const QString reason = file.errorString();
-        throw RuntimeError(kFileAccessError, (reason.isEmpty() ? fileName : reason).toStdString());
+        throw RuntimeError(
+            kFileAccessError,
+            QStringLiteral("Cannot write \"%1\": %2").arg(fileName, reason).toStdString());
     }
 }
 

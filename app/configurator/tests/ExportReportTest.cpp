@@ -119,6 +119,7 @@ TEST_F(ExportReport, MetricDocumentReadBackBySecondReader) {
         EXPECT_TRUE(report.BtnExportWord->isEnabled());
         ASSERT_TRUE(report.oGraphReport);
         EXPECT_TRUE(report.oGraphReport->MSChart2()->titleText().startsWith("Working Point: "));
+        EXPECT_TRUE(report.oGraphReport->MSChart3()->titleWordWrap());
         EXPECT_GT(report.oGraphReport->MSChart1()->rowCount(), 0);
     });
     EXPECT_TRUE(disabledWhileRunning);
@@ -304,6 +305,7 @@ TEST_F(ExportReport, FailedSaveTellsWhyWithTheExclamationIcon) {
         << message.text;
     EXPECT_GT(message.text.size(),
               std::string("Impossible to create a Word document.\r\n75 : ").size());
+    EXPECT_TRUE(QString::fromStdString(message.text).contains(blocker + "/report.docx"));
     EXPECT_FALSE(QFile::exists(blocker + "/report.docx"));
 }
 

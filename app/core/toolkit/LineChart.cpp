@@ -9,6 +9,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ double positionOf(int row) {
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kScreenDpi = 96.0; // 15 twips per pixel
+constexpr double kLayoutMargin = 9; // the chart layout's own margin on either side
 } // namespace
 
 LineChart::LineChart(QWidget* parent)
@@ -46,8 +48,6 @@ LineChart::LineChart(QWidget* parent)
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setVisible(false);
     connect(chart_, &QChart::plotAreaChanged, this, &LineChart::placeAxisLabels);
-    // A wrapped title is broken anew for every width the chart is laid out at.
-    connect(chart_, &QGraphicsWidget::geometryChanged, this, &LineChart::applyTitle);
     rebuildAxis();
 }
 
@@ -162,13 +162,18 @@ void LineChart::setTitleWordWrap(bool wrap) {
 }
 
 void LineChart::applyTitle() {
+    chart_->setTitle(shownTitle(chart_->size().width()));
+}
+
+// The title is set before the chart is laid out at a new width: set while the chart's
+// layout runs, it would keep the height the title had before.
+QString LineChart::shownTitle(double width) const {
     const QFontMetricsF metrics(chart_->titleFont());
     const QMarginsF margins = chart_->margins();
     // Room the chart's layout leaves the title, less a little for its own spacing.
-    const double room = chart_->size().width() - margins.left() - margins.right() - 12;
+    const double room = width - margins.left() - margins.right() - 2 * kLayoutMargin - 8;
     if (!titleWordWrap_ || room <= 0 || metrics.horizontalAdvance(title_) <= room) {
-        chart_->setTitle(title_);
-        return;
+        return title_;
     }
     // The chart lays its title out as rich text: lines joined by line breaks, each escaped.
     QStringList lines;
@@ -183,8 +188,14 @@ void LineChart::applyTitle() {
         }
     }
     lines << line.toHtmlEscaped();
-    chart_->setTitle(lines.join(QStringLiteral("<br>")));
+    return lines.join(QStringLiteral("<br>"));
 }
+
+void LineChart::resizeEvent(QResizeEvent* event) {
+    chart_->setTitle(shownTitle(event->size().width()));
+    QChartView::resizeEvent(event);
+}
+
 void LineChart::setXAxisTitle(const QString& title) {
     xAxis_->setTitleText(title);
 }
@@ -260,11 +271,13 @@ void LineChart::rebuildRegression() {
 // print shows what the screen shows.
 void LineChart::renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const {
     const QRectF old = chart_->geometry();
+    chart_->setTitle(shownTitle(layout.width()));
     chart_->setGeometry(QRectF(QPointF(0, 0), layout));
     if (chart_->layout() != nullptr) {
         chart_->layout()->activate();
     }
     scene()->render(painter, target, QRectF(QPointF(0, 0), layout), Qt::IgnoreAspectRatio);
+    chart_->setTitle(shownTitle(old.width()));
     chart_->setGeometry(old);
 }
 

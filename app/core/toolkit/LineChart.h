@@ -87,12 +87,17 @@ public:
     // Puts picture() on the system clipboard.
     void copyToClipboard() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rebuildAxis();
     void placeAxisLabels();
     void rebuildRegression();
     // Shows the title for the chart's present width, wrapped when asked to.
     void applyTitle();
+    // The title as shown at `width`: one line, or lines broken at blanks under word wrap.
+    QString shownTitle(double width) const;
     void renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const;
 
     QChart* chart_;
