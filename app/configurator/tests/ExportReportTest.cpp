@@ -362,3 +362,23 @@ TEST_F(ExportReport, NoOfficeChosenGivesAFooterWithoutOffice) {
     const QJsonObject doc = readWithPythonDocx(path);
     EXPECT_EQ(texts(doc["footer"]["paragraphs"].toArray()), QStringList({""}));
 }
+
+TEST_F(ExportReport, WithoutConfiguratorTheChartsStayEmptyAndEachExportReplacesItsChartsWindow) {
+    ASSERT_EQ(start("1"), ::frmMain::StartUp::Running);
+    frmPumpReport report;
+    setPumpReportTexts(&report, "AV-100\r\n", "Liquid Flow: 10 m3/h\r\n", "",
+                       "RPM: 300 rev./min\r\n");
+    const QString path = tmpPath("no-configurator.docx");
+    SaveFileHookScope save([&](const SaveFileRequest&) { return path; });
+    clickExport(report);
+    const QPointer<frmGraphReport> first = report.oGraphReport;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->MSChart1()->rowCount(), 0);
+    clickExport(report);
+    EXPECT_FALSE(first); // the earlier export's window is gone
+    EXPECT_TRUE(report.oGraphReport);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>());
+    const QJsonObject doc = readWithPythonDocx(path);
+    EXPECT_EQ(doc["anchors"].toArray().size(), 3);
+    EXPECT_EQ(texts(doc["paragraphs"].toArray()).first(), "AV-100");
+}
