@@ -55,8 +55,9 @@ void frmAddLiquidFamily::btnSave_Click() {
         addNamedRow(sDBPath, "LiquidFamily", 1, txtLiquidFamilyName->text(),
                     {txtLiquidFamilyName->text(), txtGeneralInformation->toPlainText(),
                      txtLiteratureReference->toPlainText()},
-                    "The liquid family's name you specified already exists ! Operation cancelled.");
-    if (settleSave(*this, outcome, txtLiquidFamilyName)) {
+                    "The liquid family's name you specified already exists ! Operation cancelled.",
+                    pauseAfterCommit(PendingEvents::AroundPause));
+    if (settleSave(outcome, txtLiquidFamilyName)) {
         finishAddDialogSave(*this, "Liquid's family has been successfully saved in VORN database.",
                             PendingEvents::AroundPause);
     }

@@ -15,6 +15,7 @@
 #include "RuntimeError.h"
 #include "ValueField.h"
 #include "ViscosityGraph.h"
+#include "ViscosityPointGrid.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorn {
 
@@ -52,7 +55,7 @@ frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
     txtClientReference = new QLineEdit(this);
     txtClientReference->setObjectName("txtClientReference");
     txtClientReference->setMaxLength(20);
-    MSFlexGridCoordinate = new FlexGridView(this, kPointRows + 1, 3, 1, 1);
+    MSFlexGridCoordinate = new FlexGridView(this, kShownPointRows + 1, 3, 1, 1);
     MSFlexGridCoordinate->setObjectName("MSFlexGridCoordinate");
     btnSave = new QPushButton("&Save Graph", this);
     btnSave->setObjectName("btnSave");
@@ -129,33 +132,46 @@ void frmAddViscosityGraph::btnGetCoordinateFromFile_Click() {
     }
 }
 
+void frmAddViscosityGraph::setPoints(const std::vector<PointText>& points) {
+    setGridPoints(*grid(), points);
+}
+
 void frmAddViscosityGraph::importCoordinateFile(const QString& fileName) {
-    FlexGrid* g = grid();
-    g->setRows(kPointRows + 1);
+    const QString failure = QStringLiteral("Impossible to read data from this file.\n");
     CoordinateTexts coords;
     readCoordinatesFile(coords, fileName.toStdString());
+    // Rows 0..N-1 are the announced points; row N is the spare.
+    const int count = static_cast<int>(coords.size()) - 1;
+    if (count > kMaxPoints) {
+        showExclamation(failure + QString("The file holds %1 points; a graph holds at most %2.")
+                                      .arg(count)
+                                      .arg(kMaxPoints));
+        return;
+    }
+    FlexGrid* g = grid();
     try {
         if (coords.empty()) {
             throw RuntimeError(errSubscript);
         }
-        // Rows 0..N-1 are the announced points; row N is the spare.
-        for (size_t i = 0; i + 1 < coords.size(); ++i) {
+        // The file's points replace the grid's; no older point may be saved with them.
+        clearGridPoints(*g, count);
+        for (int i = 0; i < count; ++i) {
             for (int col = 1; col <= 2; ++col) {
-                const QString text =
-                    QString::fromStdString(coords[i][static_cast<size_t>(col - 1)]);
+                const QString text = QString::fromStdString(
+                    coords[static_cast<size_t>(i)][static_cast<size_t>(col - 1)]);
                 const std::optional<double> value =
                     textToNumber(withUserSeparator(text).toStdString());
                 if (!value) {
                     throw RuntimeError(errTypeMismatch);
                 }
-                g->setRow(static_cast<int>(i) + 1);
+                g->setRow(i + 1);
                 g->setCol(col);
                 g->setText(QString::fromStdString(numberToText(*value)));
             }
         }
     } catch (const RuntimeError& e) {
-        showExclamation("Impossible to read data from this file.\n" + QString::number(e.number()) +
-                        " : " + QString::fromStdString(e.description()));
+        showExclamation(failure + QString::number(e.number()) + " : " +
+                        QString::fromStdString(e.description()));
     }
 }
 
@@ -169,7 +185,11 @@ void frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardMod
 }
 
 void frmAddViscosityGraph::MSFlexGridCoordinate_KeyPress(const QString& text) {
-    if (text.isEmpty() || text == QStringLiteral("\b")) {
+    // Control characters (Backspace, the Tab of Ctrl+Tab, Enter, Escape) edit or move; they
+    // are never typed into a cell.
+    const bool control = std::any_of(text.begin(), text.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (text.isEmpty() || control) {
         return;
     }
     FlexGrid* g = grid();
@@ -197,40 +217,16 @@ void frmAddViscosityGraph::MSFlexGridCoordinate_KeyUp(int key, Qt::KeyboardModif
     }
     const int next = g->row() + 1;
     if (next >= g->rows()) {
-        return; // no row after the last point row
+        if (next > kMaxPoints) {
+            return; // the editor holds no more points
+        }
+        g->setRows(next + 1); // a further point row
     }
     g->setRow(next);
     g->setCol(1);
     if (next >= 15) {
         g->setTopRow(next - 13);
     }
-}
-
-// Puts every point cell into the user's decimal separator and checks it; an empty
-// viscosity becomes 0. False (after the message) when a cell is not a number.
-bool frmAddViscosityGraph::normaliseGridNumbers(int& pointCount) {
-    FlexGrid* g = grid();
-    pointCount = 0;
-    for (int r = 1; r < g->rows(); ++r) {
-        if (g->textMatrix(r, 1).isEmpty()) {
-            continue;
-        }
-        ++pointCount;
-        for (int col = 1; col <= 2; ++col) {
-            QString text = g->textMatrix(r, col);
-            if (text.isEmpty()) {
-                text = QStringLiteral("0");
-            }
-            text = withUserSeparator(text);
-            g->setTextMatrix(r, col, text);
-            if (!checkNumericText(text) || !textToNumber(text.toStdString())) {
-                showInformation(
-                    "Some of the coordinates are not number ! Operation has been cancelled");
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 void frmAddViscosityGraph::btnSave_Click() {
@@ -244,19 +240,13 @@ void frmAddViscosityGraph::btnSave_Click() {
         txtClientReference->setFocus();
         return;
     }
-    int count = 0;
-    if (!normaliseGridNumbers(count)) {
+    PointArray points;
+    if (const std::optional<PointProblem> problem = readGridPoints(*grid(), points)) {
+        showInformation(problem->message);
+        grid()->setRow(problem->row);
+        grid()->setCol(problem->col);
+        MSFlexGridCoordinate->setFocus();
         return;
-    }
-    FlexGrid* g = grid();
-    PointArray points(static_cast<size_t>(count) + 1, {0, 0, 0});
-    size_t next = 0;
-    for (int r = 1; r < g->rows(); ++r) {
-        if (!g->textMatrix(r, 1).isEmpty()) {
-            points[next][0] = *textToNumber(g->textMatrix(r, 1).toStdString());
-            points[next][1] = *textToNumber(g->textMatrix(r, 2).toStdString());
-            ++next;
-        }
     }
     ViscosityGraphInput graph{lLiquidId, txtViscosityGraphName->text(), txtClientReference->text(),
                               sortAndMergePoints(points)};
@@ -264,7 +254,7 @@ void frmAddViscosityGraph::btnSave_Click() {
         return showMessage("Graph's name already exists ! Want you to overwrite it?.",
                            MessageIcon::None, {}, MessageButtons::YesNo) == MessageAnswer::Yes;
     });
-    if (settleSave(*this, outcome, txtViscosityGraphName)) {
+    if (settleSave(outcome, txtViscosityGraphName)) {
         refreshMainWindowGraphs();
         accept();
     }
