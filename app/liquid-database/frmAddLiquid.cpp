@@ -110,6 +110,11 @@ QWidget* makeInput(QWidget* parent, const LiquidInput& in) {
     // Tab moves on to the next input; line breaks are typed with Enter.
     box->setTabChangesFocus(true);
     if (const int lines = visibleLines(in); lines > 0) {
+        // A one-line box scrolls with its caret; a scroll bar there would look like a spin
+        // box's arrows.
+        if (lines == 1) {
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
         const int frame = 2 * box->frameWidth();
         const int margins = static_cast<int>(2 * box->document()->documentMargin());
         box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + frame + margins);
@@ -127,7 +132,8 @@ frmAddLiquid::frmAddLiquid(QWidget* parent) : QDialog(parent) {
     std::array<QFormLayout*, 6> forms{};
     auto* grid = new QGridLayout;
     for (size_t f = 0; f < kFrames.size(); ++f) {
-        auto* frame = new QGroupBox(QString(kFrames[f].second).replace("&&", "&"), this);
+        // A frame's title reads "&&" as one "&", as the captions are written.
+        auto* frame = new QGroupBox(kFrames[f].second, this);
         frame->setObjectName(kFrames[f].first);
         QFont bold = frame->font();
         bold.setBold(true);
@@ -171,6 +177,14 @@ frmAddLiquid::frmAddLiquid(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    // Only the frames' titles are bold; the labels and boxes inside keep the dialog's font.
+    QFont normal = font();
+    normal.setBold(false); // set explicitly, or the frame's bold would still be inherited
+    for (QGroupBox* frame : findChildren<QGroupBox*>()) {
+        for (QWidget* w : frame->findChildren<QWidget*>()) {
+            w->setFont(normal);
+        }
+    }
     focusOrder.push_back(btnSave);
     focusOrder.push_back(btnCancel);
     for (size_t i = 1; i < focusOrder.size(); ++i) {

@@ -24,6 +24,10 @@ frmAddLiquidFamily::frmAddLiquidFamily(QWidget* parent) : QDialog(parent) {
     txtGeneralInformation->setObjectName("txtGeneralInformation");
     txtLiteratureReference = new QPlainTextEdit(this);
     txtLiteratureReference->setObjectName("txtLiteratureReference");
+    // Tab moves on through the three boxes to the buttons; line breaks are typed with Enter.
+    for (QPlainTextEdit* box : {txtGeneralInformation, txtLiteratureReference}) {
+        box->setTabChangesFocus(true);
+    }
     btnSave = new QPushButton("&Save Family", this);
     btnSave->setObjectName("btnSave");
     btnCancel = new QPushButton("&Cancel", this);

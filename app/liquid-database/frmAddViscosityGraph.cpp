@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,6 +53,9 @@ frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
     txtViscosityGraphName = new QLineEdit(this);
     txtViscosityGraphName->setObjectName("txtViscosityGraphName");
     txtViscosityGraphName->setMaxLength(50);
+    // A name of 30 characters reads whole.
+    txtViscosityGraphName->setMinimumWidth(30 *
+                                           txtViscosityGraphName->fontMetrics().averageCharWidth());
     txtClientReference = new QLineEdit(this);
     txtClientReference->setObjectName("txtClientReference");
     txtClientReference->setMaxLength(20);
@@ -88,8 +92,6 @@ frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
             &frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown);
     connect(MSFlexGridCoordinate, &FlexGridView::keyPress, this,
             &frmAddViscosityGraph::MSFlexGridCoordinate_KeyPress);
-    connect(MSFlexGridCoordinate, &FlexGridView::keyUp, this,
-            &frmAddViscosityGraph::MSFlexGridCoordinate_KeyUp);
 
     // The liquid is the one selected in the main window's tree; a selection that is not a
     // liquid leaves the id at 0.
@@ -104,12 +106,32 @@ frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
     }
     FlexGrid* g = grid();
     g->setColWidth(0, 0);
-    g->setColWidth(1, 1500);
-    g->setColWidth(2, 1500);
     g->setTextMatrix(0, 1, "Shear Rate (1/s)");
     g->setTextMatrix(0, 2, "Visc. (mPa.s)");
+    fitGridToItsHeaders();
     g->setRow(1);
     g->setCol(1);
+}
+
+// Columns of 1500 twips at least, wider where the default font needs it for the header;
+// the view shows both columns and about 15 points without scrolling sideways.
+void frmAddViscosityGraph::fitGridToItsHeaders() {
+    FlexGrid* g = grid();
+    FlexGridView* view = MSFlexGridCoordinate;
+    const QFontMetrics metrics = view->fontMetrics();
+    constexpr int kTwipsPerPixel = 15;
+    constexpr int kPadding = 12; // px around a header's text
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int col = 1; col <= 2; ++col) {
+        const int pixels = std::max(twipsToPixels(1500),
+                                    metrics.horizontalAdvance(g->textMatrix(0, col)) + kPadding);
+        g->setColWidth(col, pixels * kTwipsPerPixel);
+        width += view->columnWidth(col);
+    }
+    constexpr int kVisibleRows = 16; // the header and 15 points
+    view->setFixedWidth(width);
+    view->setMinimumHeight(2 * view->frameWidth() + kVisibleRows * view->rowHeight(0));
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 FlexGrid* frmAddViscosityGraph::grid() const {
@@ -175,9 +197,13 @@ void frmAddViscosityGraph::importCoordinateFile(const QString& fileName) {
     }
 }
 
-void frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardModifiers) {
+void frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     FlexGrid* g = grid();
-    if (key == Qt::Key_Delete) {
+    // Ctrl+Tab moves when the keys go down: users (and xdotool) let go of Ctrl and Tab in
+    // either order, so the release of Tab does not reliably carry Ctrl.
+    if (key == Qt::Key_Tab && modifiers == Qt::ControlModifier) {
+        moveToNextCell();
+    } else if (key == Qt::Key_Delete) {
         g->setText({});
     } else if (key == Qt::Key_Backspace && !g->text().isEmpty()) {
         g->setText(g->text().chopped(1));
@@ -206,10 +232,9 @@ void frmAddViscosityGraph::MSFlexGridCoordinate_KeyPress(const QString& text) {
     }
 }
 
-void frmAddViscosityGraph::MSFlexGridCoordinate_KeyUp(int key, Qt::KeyboardModifiers modifiers) {
-    if (key != Qt::Key_Tab || modifiers != Qt::ControlModifier) {
-        return;
-    }
+// Column 1 moves to column 2 of the same point, column 2 to column 1 of the next point,
+// scrolling so that the cell stays in view; after the last row the grid grows by a row.
+void frmAddViscosityGraph::moveToNextCell() {
     FlexGrid* g = grid();
     if (g->col() == 1) {
         g->setCol(2);

@@ -41,10 +41,10 @@ public:
     void importCoordinateFile(const QString& fileName);
 
     // Typing into the grid: the first character typed into a newly reached cell replaces
-    // its text, the following ones extend it.
+    // its text, the following ones extend it; Ctrl+Tab moves to the next cell, Delete
+    // empties the cell and Backspace takes its last character away.
     void MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void MSFlexGridCoordinate_KeyPress(const QString& text);
-    void MSFlexGridCoordinate_KeyUp(int key, Qt::KeyboardModifiers modifiers);
 
     QLineEdit* txtViscosityGraphName;
     QLineEdit* txtClientReference;
@@ -55,6 +55,8 @@ public:
 
 private:
     void refreshMainWindowGraphs();
+    void fitGridToItsHeaders();
+    void moveToNextCell();
 
     std::int32_t lLiquidId = 0;
     int iEditRow = 0;

@@ -74,7 +74,11 @@ TEST_F(frmAddViscosityGraphTest, CtrlTabWalksThroughThePointsWithRealKeys) {
     EXPECT_EQ(grid()->row(), 3);
     EXPECT_EQ(grid()->col(), 2);
     QTest::keyClicks(view, "20");
-    QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+    // Ctrl let go before Tab, as many users (and xdotool) do.
+    QTest::keyPress(view, Qt::Key_Control);
+    QTest::keyPress(view, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(view, Qt::Key_Control);
+    QTest::keyRelease(view, Qt::Key_Tab);
     EXPECT_EQ(grid()->textMatrix(3, 2), "20");
     EXPECT_EQ(grid()->row(), 4);
     EXPECT_EQ(grid()->col(), 1);
