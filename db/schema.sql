@@ -142,7 +142,7 @@ CREATE TABLE ClearanceClass (
     ClearanceClassDescription TEXT
 );
 
--- Ids 1..n without gaps: the pipe editor numbers materials by list position + 1.
+-- The pipe editor keeps a pipe's material by its id, so ids need not follow the list order.
 CREATE TABLE PipeMaterial (
     PipeMaterialId INTEGER PRIMARY KEY,
     PipeMaterialName TEXT NOT NULL,
