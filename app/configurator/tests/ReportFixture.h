@@ -2,9 +2,8 @@
 // A configurator opened from the main window's first listed pump (sample database, family
 // "Arvik"), shown, with every modal window answered at once: a test registers what the user
 // does in a window of a given class before it closes.
-#include "MainWindowFixture.h"
+#include "ConfiguratorFixture.h"
 #include "ModalDisplay.h"
-#include "PumpSelectionPage.h"
 #include "frmPumpConfigurator.h"
 
 #include <QAbstractButton>
@@ -19,21 +18,15 @@
 
 namespace vorn::test {
 
-class ReportFixture : public MainWindowFixture {
+class ReportFixture : public ConfiguratorFixture {
 protected:
+    // Shown, so its buttons take real clicks.
     std::unique_ptr<frmPumpConfigurator> openConfigurator(const char* system) {
-        EXPECT_EQ(start(system), ::frmMain::StartUp::Running);
-        typeMetricDuty();
-        chooseFamily("Arvik");
-        page()->btnSearchPump_Click();
-        EXPECT_GE(list()->rows(), 2);
-        list()->setRow(1);
-        std::unique_ptr<frmPumpConfigurator> frm = page()->preparePumpConfigurator();
+        std::unique_ptr<frmPumpConfigurator> frm = opened(system);
         EXPECT_TRUE(frm);
         if (frm) {
             frm->show();
         }
-        messages.messages.clear();
         return frm;
     }
 
