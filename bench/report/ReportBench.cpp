@@ -4,6 +4,7 @@
 #include "PrinterDevice.h"
 #include "PumpGrid.h"
 #include "PumpSelectionPage.h"
+#include "QtBenchmarkMain.h"
 #include "ReportTexts.h"
 #include "Settings.h"
 #include "TestDatabase.h"
@@ -12,14 +13,12 @@
 #include "frmPumpConfigurator.h"
 #include "frmPumpReport.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSettings>
 
 #include <benchmark/benchmark.h>
 
@@ -82,14 +81,5 @@ BENCHMARK(BM_PrintFullReport)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString settings = QDir::temp().filePath("vorn-bench-settings");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
-    vorn::installSettingsHook();
-    vorn::saveSetting("VORN", "Measurement", "System", "1");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorn::bench::runWindowBenchmarks(argc, argv);
 }
