@@ -5,12 +5,14 @@
 #include "Settings.h"
 #include "frmPumpReport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -138,4 +140,37 @@ TEST_F(ReportWindowTest, ReportModeFollowsTheProgramFolder) {
     EXPECT_EQ(report.iReportMode(), 2);
     EXPECT_EQ(report.BtnExportWord->text(), "Generate report");
     EXPECT_TRUE(report.btnPrint->isHidden());
+}
+
+TEST_F(ReportWindowTest, WindowsFitTheScreenAndShowTheirTextsWhole) {
+    const auto frm = openConfigurator("1");
+    ASSERT_TRUE(frm);
+    type("txtMaxNpshrPressure", "3");
+    type("txtMaxVelocitySpeed", "2.5");
+    type("txtMaxParticleLength", "0.4");
+    type("txtSlipCorrectionFactor", "1.05");
+    QSize reportSize;
+    QSize chartsSize;
+    std::vector<std::string> scrolling;
+    inModal["frmPumpReport"] = [&](QDialog& dialog) {
+        auto& report = static_cast<frmPumpReport&>(dialog);
+        QApplication::processEvents();
+        reportSize = report.size();
+        for (QPlainTextEdit* box :
+             {report.txtInputParameter, report.txtInputConstraint, report.txtPumpResult}) {
+            if (box->verticalScrollBar()->maximum() > 0 ||
+                box->horizontalScrollBar()->maximum() > 0) {
+                scrolling.push_back(box->objectName().toStdString());
+            }
+        }
+        click(report.btnShowGraph);
+    };
+    inModal["frmGraphReport"] = [&](QDialog& dialog) { chartsSize = dialog.size(); };
+    click(frm->btnShowReport);
+    EXPECT_TRUE(scrolling.empty()) << scrolling.front();
+    for (const QSize& size : {reportSize, chartsSize}) {
+        EXPECT_GT(size.width(), 0);
+        EXPECT_LE(size.width(), 1280);
+        EXPECT_LE(size.height(), 900);
+    }
 }
