@@ -68,11 +68,21 @@ QLabel* logoLabel(const char* name, int screenDpi) {
     return label;
 }
 
-// The date as the report prints it: day first in Metric, month first in US.
+// The date as the report prints it: day first in Metric, with the separator of the user's
+// short date ("/" when that separator is none of "/", "." and "-"); month first with hyphens
+// in US.
 QString reportDate(std::uint8_t system) {
     const QDate today = QDate::currentDate();
     if (system == 1) {
-        const QString sep = QLocale().dateFormat(QLocale::ShortFormat).contains('.') ? "." : "/";
+        QString sep = QStringLiteral("/");
+        for (const QChar ch : QLocale().dateFormat(QLocale::ShortFormat)) {
+            if (!ch.isLetter()) {
+                if (QStringLiteral("/.-").contains(ch)) {
+                    sep = ch;
+                }
+                break;
+            }
+        }
         return today.toString("dd" + sep + "MM" + sep + "yyyy");
     }
     return system == 2 ? today.toString("MM-dd-yyyy") : QString();

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -55,7 +56,11 @@ TEST_F(ReportWindowTest, MetricReportShowsTheDutyLimitsAndCutResults) {
     setCell(*frm, "Torque", "-3.7");
     type("txtMaxNpshrPressure", "3");
     type("txtSlipCorrectionFactor", "1.05");
+    // The day-first date takes the separator of the user's short date.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const Shown shown = showReport(*frm);
+    QLocale::setDefault(before);
     EXPECT_EQ(modals, std::vector<std::string>{"frmPumpReport"});
     EXPECT_EQ(shown.configurator, frm.get());
     EXPECT_EQ(shown.model, "AV-2000\r\n");
@@ -65,10 +70,7 @@ TEST_F(ReportWindowTest, MetricReportShowsTheDutyLimitsAndCutResults) {
     EXPECT_EQ(shown.constraints, "Max. NPSH Pressure: 3 m\nSlip Corr. Factor: 1.05\n");
     EXPECT_EQ(shown.results, "RPM: 30 rev./min\nShaft Power: 5.18 kW\nTorque: -3 Nm\n"
                              "Efficiency: 26.8 %\nNPSHr: 1.2 m\nShear Rate: 2515 /s\n");
-    const QDate today = QDate::currentDate();
-    EXPECT_TRUE(shown.date == today.toString("dd/MM/yyyy") ||
-                shown.date == today.toString("dd.MM.yyyy"))
-        << shown.date.toStdString();
+    EXPECT_EQ(shown.date, QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_TRUE(messageTexts().empty());
 
     // Every click opens a window of its own.
