@@ -3,6 +3,7 @@
 #include "Adapter.h"
 #include "Controls.h"
 #include "Declaration.h"
+#include "Logo.h"
 #include "NumberText.h"
 #include "Rounding.h"
 #include "Settings.h"
@@ -12,15 +13,22 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace vorn;
 
@@ -31,19 +39,50 @@ template <class W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-QPlainTextEdit* reportBox(const char* name) {
+// A report text box, 12 pt, large enough for the longest text the report puts there: its
+// lines, the empty one after the last line end, and its widest line.
+QPlainTextEdit* reportBox(const char* name, int lines, const QString& widest) {
     auto* box = named(new QPlainTextEdit, name);
     QFont font = box->font();
     font.setPointSize(12);
     box->setFont(font);
+    const QFontMetrics metrics(font);
+    const int margins =
+        2 * (box->frameWidth() + static_cast<int>(std::ceil(box->document()->documentMargin())));
+    box->setMinimumHeight((lines + 1) * metrics.lineSpacing() + margins + 2);
+    box->setMinimumWidth(metrics.horizontalAdvance(widest) + margins +
+                         box->verticalScrollBar()->sizeHint().width());
     return box;
 }
 
-// The date as the report prints it: day first in Metric, month first in US.
+// The logo at its own physical size on the screen (about 61 x 10 mm).
+QLabel* logoLabel(const char* name, int screenDpi) {
+    auto* label = named(new QLabel, name);
+    const QImage logo = logoPicture();
+    if (logo.isNull() || logo.dotsPerMeterX() <= 0) {
+        return label;
+    }
+    const double scale = screenDpi / 0.0254 / logo.dotsPerMeterX();
+    label->setPixmap(QPixmap::fromImage(logo.scaledToWidth(
+        static_cast<int>(std::lround(logo.width() * scale)), Qt::SmoothTransformation)));
+    return label;
+}
+
+// The date as the report prints it: day first in Metric, with the separator of the user's
+// short date ("/" when that separator is none of "/", "." and "-"); month first with hyphens
+// in US.
 QString reportDate(std::uint8_t system) {
     const QDate today = QDate::currentDate();
     if (system == 1) {
-        const QString sep = QLocale().dateFormat(QLocale::ShortFormat).contains('.') ? "." : "/";
+        QString sep = QStringLiteral("/");
+        for (const QChar ch : QLocale().dateFormat(QLocale::ShortFormat)) {
+            if (!ch.isLetter()) {
+                if (QStringLiteral("/.-").contains(ch)) {
+                    sep = ch;
+                }
+                break;
+            }
+        }
         return today.toString("dd" + sep + "MM" + sep + "yyyy");
     }
     return system == 2 ? today.toString("MM-dd-yyyy") : QString();
@@ -77,6 +116,9 @@ void frmPumpReport::buildControls() {
     head->addWidget(txtReportReference, 1, 1);
     head->addWidget(named(new QLabel("TS Office:"), "lblTessaroOffice"), 2, 0);
     head->addWidget(cbTessaroOffice, 2, 1);
+    // The logo the printed pages carry; the window goes on without it when the file is gone.
+    head->addWidget(logoLabel("Picture1", logicalDpiX()), 3, 0, 1, 2, Qt::AlignLeft);
+    head->setRowStretch(4, 1);
     auto* frameNote = named(new QGroupBox("Notes:"), "frameNote");
     txtNote = named(new QPlainTextEdit, "txtNote");
     (new QVBoxLayout(frameNote))->addWidget(txtNote);
@@ -90,13 +132,15 @@ void frmPumpReport::buildControls() {
     lblPumpModel->setFont(big);
     auto* frameInitial =
         named(new QGroupBox("Input Parameters and Constraints:"), "frameInitialParameter");
-    txtInputParameter = reportBox("txtInputParameter");
-    txtInputConstraint = reportBox("txtInputConstraint");
+    // Five duty lines; at most five limits.
+    txtInputParameter = reportBox("txtInputParameter", 5, "Differential Pressure: 10.12345 mWk");
+    txtInputConstraint =
+        reportBox("txtInputConstraint", 5, "Max. Periph. Velocity Speed: 10.5 ft/s");
     auto* initial = new QHBoxLayout(frameInitial);
     initial->addWidget(txtInputParameter);
     initial->addWidget(txtInputConstraint);
     auto* framePumpResult = named(new QGroupBox("Pump's results:"), "framePumpResult");
-    txtPumpResult = reportBox("txtPumpResult");
+    txtPumpResult = reportBox("txtPumpResult", 6, "Shaft Power: 1234.56 kW");
     (new QHBoxLayout(framePumpResult))->addWidget(txtPumpResult);
 
     BtnExportWord = named(new QPushButton, "BtnExportWord");
@@ -118,7 +162,6 @@ void frmPumpReport::buildControls() {
     layout->addWidget(frameInitial, 1);
     layout->addWidget(framePumpResult, 1);
     layout->addLayout(buttons);
-    resize(713, 660);
 }
 
 void frmPumpReport::Form_Load() {
@@ -129,8 +172,10 @@ void frmPumpReport::Form_Load() {
     txtDate->setText(reportDate(iMeasurementSystem));
     // Each step stands alone; a failing one leaves its part empty.
     try {
-        oOfficeRecords_ = oDataMapper->getRecord("", "TessaroOffice");
-        fillComboFromResultSet(cbTessaroOffice, oOfficeRecords_, "TessaroOfficeName");
+        if (oDataMapper) {
+            oOfficeRecords_ = oDataMapper->getRecord("", "TessaroOffice");
+            fillComboFromResultSet(cbTessaroOffice, oOfficeRecords_, "TessaroOfficeName");
+        }
     } catch (const std::exception&) {
     }
     int index = 0;
@@ -141,15 +186,31 @@ void frmPumpReport::Form_Load() {
                 .value_or(0));
     } catch (const std::exception&) {
     }
+    // A stored position outside the list (another database, a hand-edited setting, a
+    // negative number) shows the first office; selecting it stores that position.
     if (cbTessaroOffice->count() > 0) {
         selectComboIndex(cbTessaroOffice,
                          index >= 0 && index < cbTessaroOffice->count() ? index : 0);
     }
-    const QString folder = QCoreApplication::applicationDirPath();
-    iReportMode_ = folder.startsWith('M', Qt::CaseInsensitive) ? 2 : 1;
-    BtnExportWord->setText(iReportMode_ == 2 ? "Generate report"
-                                             : "Save Report as    'MS Word' doc");
-    btnPrint->setVisible(iReportMode_ == 1);
+    applyReportMode(reportModeOfFolder(QCoreApplication::applicationDirPath()));
+}
+
+int frmPumpReport::reportModeOfFolder(const QString& programFolder) {
+    return programFolder.startsWith('M', Qt::CaseInsensitive) ? 2 : 1;
+}
+
+void frmPumpReport::applyReportMode(int mode) {
+    iReportMode_ = mode;
+    BtnExportWord->setText(mode == 2 ? "Generate report" : "Save Report as    'MS Word' doc");
+    btnPrint->setVisible(mode == 1);
+}
+
+std::optional<int> frmPumpReport::selectedOfficeId() const {
+    const int index = cbTessaroOffice->currentIndex();
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return comboItemData(cbTessaroOffice, index);
 }
 
 void frmPumpReport::cbTessaroOffice_Click() {

@@ -4,16 +4,22 @@
 // whose address goes into the footer. The configurator builds the texts and shows the
 // window modally; printing, the document export and the charts build on these controls.
 #include "CResultSet.h"
+#include "ReportPrint.h"
+#include "frmGraphReport.h"
 
 #include <QDialog>
 #include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class frmGraphReport;
 class frmPumpConfigurator;
 
 class frmPumpReport : public QDialog {
@@ -45,7 +51,31 @@ public:
     // 1: the document is saved where the user says; 2: written to the temporary folder and
     // opened (the program runs from drive M).
     int iReportMode() const { return iReportMode_; }
+    // The report mode of a program that runs from `programFolder`.
+    static int reportModeOfFolder(const QString& programFolder);
+    // The export button's caption and the print button's presence follow the mode.
+    void applyReportMode(int mode);
     ResultSetPtr oOfficeRecords() const { return oOfficeRecords_; }
+    // The id of the office the list shows; none while no office is chosen.
+    std::optional<int> selectedOfficeId() const;
+
+    // How the charts of one use (charts button, print, export) are titled from the
+    // configured pump's working point.
+    using ChartTitleRule =
+        std::function<vorn::ReportChartTitles(std::uint8_t, const vorn::ReportWorkingPoint&)>;
+    // A new charts window, not shown, in oGraphReport: with a configurator behind the
+    // report, its three curves computed anew and the titles `titles` gives for the run's
+    // measurement system; without one, the charts as loaded. The window's parent is the
+    // report; the caller decides how long it lives.
+    std::unique_ptr<frmGraphReport> newGraphReport(const ChartTitleRule& titles);
+
+    // What the printed pages show, read from the controls as they are now (without charts).
+    vorn::PrintedReport printedReport() const;
+    // Both pages on `printer`, with charts drawn for this print; the document is ended.
+    vorn::PrintOutcome printReport(vorn::PrinterDevice& printer);
+    // Told once after a print in which a step failed, followed by the first failure.
+    static constexpr const char* kPrintFailedMessage =
+        "Some parts of the report could not be printed. ";
 
     // The controls, by the names the other windows and routines use.
     QLineEdit* txtDate = nullptr;

@@ -14,11 +14,6 @@ namespace vorn {
 
 namespace {
 
-constexpr double kPsiaPerMetre = 1.42282;
-constexpr double kFeetPerMetre = 3.28084;
-constexpr double kFootPoundPerNewtonMetre = 0.738912616;
-constexpr double kHorsePowerPerKilowatt = 1.35962;
-
 // A value that left the range of doubles stops the search as the runtime's overflow did.
 double finite(double x) {
     if (!std::isfinite(x)) {
@@ -163,40 +158,56 @@ PumpEvaluation evaluatePump(const CVornCalculator& calc, const CResultSet& res, 
 
     const double dEtaMh = calc.computeMechanicalHydraulicalEfficiency(dPh, dPs);
     const double dEtaV = calc.computeVolumetricEfficiency(duty.dFlow, dQth);
-    const double dEta = finite(calc.computeTotalEfficiency(dEtaMh, dEtaV));
-    const double dShearRate = finite(calc.computeShearRate(dVelocity, pump.value(col.lClearance)));
-    const double dMuMin = finite(calc.computeMinimumViscosity(
+    PumpOperatingPoint point;
+    point.dEfficiency = finite(calc.computeTotalEfficiency(dEtaMh, dEtaV));
+    point.dShearRate = finite(calc.computeShearRate(dVelocity, pump.value(col.lClearance)));
+    point.dMinViscosity = finite(calc.computeMinimumViscosity(
         pump.value(col.lHydrodynamicLubricationCoeff), n, duty.dPressure));
+    point.dViscosity = duty.dDynamicViscosity;
+    point.dSpeed = finite(n * 60);
+    point.dShaftPower = dPs;
+    point.dTorque = dTorque;
+    point.dNpshr = dNpshr;
+    point.dVelocity = dVelocity;
+    point.sPumpId = pump.text(col.lPumpId);
+    point.sPumpName = pump.text(col.lPumpName);
+    point.sClearanceClass = pump.text(col.lClearanceClass);
+    out.bListed = true;
+    out.sTexts = pumpListRow(point, input.iMeasurementSystem, input.sPumpFamily);
+    return out;
+}
 
-    if (input.iMeasurementSystem == 2) {
+PumpListRow pumpListRow(const PumpOperatingPoint& point, std::uint8_t iMeasurementSystem,
+                        const std::string& sPumpFamily) {
+    double dTorque = point.dTorque;
+    double dNpshr = point.dNpshr;
+    double dVelocity = point.dVelocity;
+    if (iMeasurementSystem == 2) {
         dTorque *= kFootPoundPerNewtonMetre;
         dNpshr *= kPsiaPerMetre;
         dVelocity *= kFeetPerMetre;
     }
     std::string sLubrication;
-    if (input.sPumpFamily != "Cendra" && input.sPumpFamily != "Belmo") {
-        sLubrication = duty.dDynamicViscosity >= dMuMin ? "Yes" : "No";
+    if (sPumpFamily != "Cendra" && sPumpFamily != "Belmo") {
+        sLubrication = point.dViscosity >= point.dMinViscosity ? "Yes" : "No";
     }
     double dPower = 0;
-    if (input.iMeasurementSystem == 1) {
-        dPower = dPs * 1e-3;
-    } else if (input.iMeasurementSystem == 2) {
-        dPower = dPs * 1e-3 * kHorsePowerPerKilowatt;
+    if (iMeasurementSystem == 1) {
+        dPower = point.dShaftPower * 1e-3;
+    } else if (iMeasurementSystem == 2) {
+        dPower = point.dShaftPower * 1e-3 * kHorsePowerPerKilowatt;
     }
-
-    out.bListed = true;
-    out.sTexts = {pump.text(col.lPumpId),
-                  pump.text(col.lPumpName),
-                  pump.text(col.lClearanceClass),
-                  listNumber(std::floor(finite(n * 60))),
-                  listNumber(roundHalfEven(finite(dPower), 2)),
-                  listNumber(std::floor(finite(dTorque))),
-                  listNumber(roundHalfEven(finite(dNpshr), 1)),
-                  listNumber(roundHalfEven(finite(dVelocity), 1)),
-                  listNumber(std::floor(dShearRate)),
-                  listNumber(roundHalfEven(finite(dEta * 100), 1)),
-                  sLubrication};
-    return out;
+    return {point.sPumpId,
+            point.sPumpName,
+            point.sClearanceClass,
+            listNumber(std::floor(finite(point.dSpeed))),
+            listNumber(roundHalfEven(finite(dPower), 2)),
+            listNumber(std::floor(finite(dTorque))),
+            listNumber(roundHalfEven(finite(dNpshr), 1)),
+            listNumber(roundHalfEven(finite(dVelocity), 1)),
+            listNumber(std::floor(finite(point.dShearRate))),
+            listNumber(roundHalfEven(finite(point.dEfficiency * 100), 1)),
+            sLubrication};
 }
 
 PumpSearchResult searchPumps(const CVornCalculator& calc, const CResultSet& res,

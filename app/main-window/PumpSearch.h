@@ -56,6 +56,33 @@ struct PumpColumns {
 inline constexpr int kPumpListTexts = 11;
 using PumpListRow = std::array<std::string, kPumpListTexts>; // list columns 1..11
 
+// The US units of the pump list, per SI unit, as the catalogue always gave them: PSIa of NIPR
+// per metre of NPSHr, feet, foot-pounds, and metric horsepower per kW.
+inline constexpr double kPsiaPerMetre = 1.42282;
+inline constexpr double kFeetPerMetre = 3.28084;
+inline constexpr double kFootPoundPerNewtonMetre = 0.738912616;
+inline constexpr double kHorsePowerPerKilowatt = 1.35962;
+
+// One pump at one operating point, in SI, as its list row shows it.
+struct PumpOperatingPoint {
+    std::string sPumpId, sPumpName, sClearanceClass;
+    double dSpeed = 0;        // rev/min, shown as its whole part
+    double dShaftPower = 0;   // W
+    double dTorque = 0;       // N m
+    double dNpshr = 0;        // m
+    double dVelocity = 0;     // rotor peripheral velocity, m/s
+    double dShearRate = 0;    // 1/s
+    double dEfficiency = 0;   // a fraction
+    double dViscosity = 0;    // Pa s, against the least viscosity that still lubricates
+    double dMinViscosity = 0; // Pa s
+};
+
+// The eleven texts of a pump-list row in the display units of the measurement system (US
+// for 2); the lubrication cell is empty for the families "Belmo" and "Cendra". Throws
+// RuntimeError 6 for a value that left the finite numbers.
+PumpListRow pumpListRow(const PumpOperatingPoint& point, std::uint8_t iMeasurementSystem,
+                        const std::string& sPumpFamily);
+
 struct PumpEvaluation {
     bool bListed = false;
     std::string sDropReason; // set when the pump breaks a limit

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
@@ -23,6 +24,9 @@ double positionOf(int row) {
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kScreenDpi = 96.0; // 15 twips per pixel
+// What the chart's title item keeps free on either side of its text, with a pixel for the
+// rounding of the text's own measure.
+constexpr double kTitleTextMargin = 5.0;
 } // namespace
 
 LineChart::LineChart(QWidget* parent)
@@ -45,6 +49,8 @@ LineChart::LineChart(QWidget* parent)
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setVisible(false);
     connect(chart_, &QChart::plotAreaChanged, this, &LineChart::placeAxisLabels);
+    // A picture lays the chart out at another size: the title's lines follow every size.
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, &LineChart::showTitle);
     rebuildAxis();
 }
 
@@ -146,10 +152,57 @@ QStringList LineChart::axisLabels() const {
 }
 
 void LineChart::setTitleText(const QString& title) {
-    chart_->setTitle(title);
+    title_ = title;
+    showTitle();
 }
 QString LineChart::titleText() const {
-    return chart_->title();
+    return title_;
+}
+
+void LineChart::setTitleWordWrap(bool wrap) {
+    titleWordWrap_ = wrap;
+    showTitle();
+}
+
+QStringList LineChart::titleLines() const {
+    if (!titleWordWrap_) {
+        return {title_};
+    }
+    // The room the chart's layout leaves the title: its contents less the chart's margins
+    // and the title item's own margins.
+    const double contents = chart_->layout() != nullptr ? chart_->layout()->contentsRect().width()
+                                                        : chart_->size().width();
+    const QMargins margins = chart_->margins();
+    const double available = contents - margins.left() - margins.right() - 2 * kTitleTextMargin;
+    const QFontMetricsF metrics(chart_->titleFont());
+    QStringList lines;
+    QString line;
+    for (const QString& word : title_.split(' ')) {
+        const QString joined = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(joined) > available) {
+            lines << line;
+            line = word;
+        } else {
+            line = joined;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+void LineChart::showTitle() {
+    const QStringList lines = titleLines();
+    if (lines.size() <= 1) {
+        chart_->setTitle(title_);
+        return;
+    }
+    // Rich text is the chart title's only way to more than one line.
+    QStringList escaped;
+    for (const QString& line : lines) {
+        escaped << line.toHtmlEscaped();
+    }
+    chart_->setTitle(QStringLiteral("<center>") + escaped.join(QStringLiteral("<br>")) +
+                     QStringLiteral("</center>"));
 }
 void LineChart::setXAxisTitle(const QString& title) {
     xAxis_->setTitleText(title);

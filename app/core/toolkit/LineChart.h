@@ -57,7 +57,14 @@ public:
     QList<double> values() const { return values_; }
 
     void setTitleText(const QString& title);
+    // The title as set, whatever lines it is shown on.
     QString titleText() const;
+    // With word wrap a title wider than the chart breaks between words onto further lines
+    // (also in picture() and renderTo()); without it a title too wide is cut short.
+    void setTitleWordWrap(bool wrap);
+    bool titleWordWrap() const { return titleWordWrap_; }
+    // The title's lines as shown at the chart's present size.
+    QStringList titleLines() const;
     void setXAxisTitle(const QString& title);
     QString xAxisTitle() const;
     void setYAxisTitle(const QString& title);
@@ -84,6 +91,7 @@ public:
     void copyToClipboard() const;
 
 private:
+    void showTitle();
     void rebuildAxis();
     void placeAxisLabels();
     void rebuildRegression();
@@ -102,6 +110,8 @@ private:
     int divisionsPerLabel_ = 1;
     int divisionsPerTick_ = 1;
     int statLineFlag_ = kStatLineNone;
+    QString title_;
+    bool titleWordWrap_ = false;
 };
 
 } // namespace vorn

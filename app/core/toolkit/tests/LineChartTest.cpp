@@ -1,6 +1,8 @@
 #include "LineChart.h"
 
+#include <QApplication>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <gtest/gtest.h>
 
@@ -63,6 +65,30 @@ TEST(LineChart, TitlesAndLegend) {
     EXPECT_EQ(chart.yAxisTitle(), "cP");
     EXPECT_EQ(chart.legendText(), "Graph A");
     EXPECT_TRUE(chart.chart()->legend()->isVisible());
+}
+
+TEST(LineChart, WordWrapBreaksAWideTitleBetweenWordsAndKeepsItsText) {
+    const QString title = "Working Point: 5.18 kW | 30 rev/min. Visc: 1 mPas | Press: 5 bar";
+    LineChart chart;
+    chart.resize(300, 250);
+    chart.show();
+    chart.setTitleText(title);
+    EXPECT_EQ(chart.titleLines(), QStringList{title}); // cut short: the chart's own way
+    chart.setTitleWordWrap(true);
+    const QStringList lines = chart.titleLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(' '), title);
+    const QFontMetricsF metrics(chart.chart()->titleFont());
+    for (const QString& line : lines) {
+        EXPECT_LT(metrics.horizontalAdvance(line), 300 - 2 * 20) << line.toStdString();
+    }
+    EXPECT_EQ(chart.titleText(), title);
+    EXPECT_TRUE(chart.chart()->title().contains("<br>"));
+    // Wide enough: one line, the plain text.
+    chart.resize(900, 250);
+    QApplication::processEvents();
+    EXPECT_EQ(chart.titleLines(), QStringList{title});
+    EXPECT_EQ(chart.chart()->title(), title);
 }
 
 TEST(LineChart, PictureHasTheControlsPhysicalSizeAndShowsTheCurve) {
