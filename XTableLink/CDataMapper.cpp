@@ -52,7 +52,7 @@ bool CDataMapper::openDBConnection(const std::string& sDBName) {
     }
     oConnection.close();
     try {
-        oConnection = vorn::SqliteConnection::openExisting(sDBName);
+        oConnection = vorn::SqliteConnection::openWriter(sDBName);
         return true;
     } catch (const vorn::SqliteError& e) {
         vorn::showMessage(e.what(), vorn::MessageIcon::Critical);

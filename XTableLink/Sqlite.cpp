@@ -57,6 +57,18 @@ SqliteConnection SqliteConnection::openExisting(const std::string& path) {
     return c;
 }
 
+SqliteConnection SqliteConnection::openWriter(const std::string& path) {
+    SqliteConnection c = openExisting(path);
+    // The engine checks foreign keys only on a connection that asks for it, and ignores the
+    // request inside a transaction: read the setting back so a writer never runs unchecked.
+    c.execute("pragma foreign_keys = on");
+    SqliteStatement check(c, "pragma foreign_keys");
+    if (!check.step() || check.columnInt64(0) != 1) {
+        throw SqliteError("foreign keys cannot be enforced on " + path, SQLITE_MISUSE);
+    }
+    return c;
+}
+
 SqliteConnection SqliteConnection::create(const std::string& path) {
     return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }

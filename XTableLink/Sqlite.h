@@ -39,6 +39,11 @@ public:
     // kDatabaseNotFound and is never created; a file that is not a database fails here,
     // with the engine's message, rather than at the first read.
     static SqliteConnection openExisting(const std::string& path);
+    // The same, for the program's writers (the gateway, whose deletes must cascade, and the
+    // add dialogs): foreign keys are enforced, so deleting a row deletes the rows that hang
+    // from it and no new row can name a parent that does not exist. Plain openExisting
+    // leaves them unchecked, as scripts and test set-ups need.
+    static SqliteConnection openWriter(const std::string& path);
     // Creates (or opens) a database file; used to build database files from scripts.
     static SqliteConnection create(const std::string& path);
 

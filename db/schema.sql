@@ -4,7 +4,10 @@
 -- except YCoord (mPa.s) and PipeMaterialRoughnessCoeff (mm).
 -- Text limits mirror the input boxes of the add dialogs; the engine refuses longer texts
 -- so that a save either stores what the user typed or fails as a whole.
--- No foreign keys: deleting a family, liquid or graph leaves its children in place.
+-- Deleting a family deletes its liquids, deleting a liquid its viscosity graphs, and
+-- deleting a graph its points (foreign keys with ON DELETE CASCADE, enforced on every
+-- connection of the program that writes), so no calculation can meet a point whose graph
+-- is gone, and the program adds no row that names a parent that does not exist.
 
 -- User tables: grown by the add dialogs, shrunk by the gateway's deletes. Keys are never
 -- reused, so a stale id can never name a newer row.
@@ -18,7 +21,7 @@ CREATE TABLE LiquidFamily (
 
 CREATE TABLE Liquid (
     LiquidId INTEGER PRIMARY KEY AUTOINCREMENT,
-    LiquidFamilyId INTEGER,
+    LiquidFamilyId INTEGER REFERENCES LiquidFamily (LiquidFamilyId) ON DELETE CASCADE,
     LiquidName TEXT CHECK (length(LiquidName) <= 100),
     DutchName TEXT CHECK (length(DutchName) <= 100),
     FrenchName TEXT CHECK (length(FrenchName) <= 100),
@@ -61,17 +64,22 @@ CREATE TABLE Liquid (
 -- The graph editor keeps a graph's id in a 16-bit integer.
 CREATE TABLE ViscosityGraph (
     ViscosityGraphId INTEGER PRIMARY KEY AUTOINCREMENT CHECK (ViscosityGraphId < 32768),
-    LiquidId INTEGER,
+    LiquidId INTEGER REFERENCES Liquid (LiquidId) ON DELETE CASCADE,
     ViscosityGraphName TEXT CHECK (length(ViscosityGraphName) <= 50),
     ClientReferenceId TEXT CHECK (length(ClientReferenceId) <= 20)
 );
 
 CREATE TABLE ViscosityCoord (
     ViscosityCoordId INTEGER PRIMARY KEY AUTOINCREMENT,
-    ViscosityGraphId INTEGER,
+    ViscosityGraphId INTEGER REFERENCES ViscosityGraph (ViscosityGraphId) ON DELETE CASCADE,
     XCoord REAL, -- shear rate, 1/s
     YCoord REAL  -- dynamic viscosity, mPa.s
 );
+
+-- The cascades and the graph and point reads look children up by their parent.
+CREATE INDEX LiquidByFamily ON Liquid (LiquidFamilyId);
+CREATE INDEX ViscosityGraphByLiquid ON ViscosityGraph (LiquidId);
+CREATE INDEX ViscosityCoordByGraph ON ViscosityCoord (ViscosityGraphId);
 
 CREATE TABLE ClientReference (
     ClientReferenceId TEXT NOT NULL PRIMARY KEY CHECK (length(ClientReferenceId) <= 20)
@@ -134,7 +142,7 @@ CREATE TABLE ClearanceClass (
     ClearanceClassDescription TEXT
 );
 
--- Ids 1..n without gaps: the pipe editor numbers materials by list position + 1.
+-- The pipe editor keeps a pipe's material by its id, so ids need not follow the list order.
 CREATE TABLE PipeMaterial (
     PipeMaterialId INTEGER PRIMARY KEY,
     PipeMaterialName TEXT NOT NULL,

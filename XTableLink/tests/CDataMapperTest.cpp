@@ -136,11 +136,48 @@ TEST_F(CDataMapperTest, LeftJoinShowsAFamilyWithoutLiquidsOnce) {
     }
     EXPECT_EQ(polymerRows, 1);
 
-    // A deleted family takes its liquids out of the tree but not out of the table.
+    // A deleted family takes its liquids out of the tree and out of the table.
     const int before = r->getNumberOfRows();
     ASSERT_TRUE(mapper.deleteRecord("LiquidFamily", "3"));
     EXPECT_EQ(mapper.getRecord("", tree)->getNumberOfRows(), before - 2);
-    EXPECT_EQ(mapper.getRecord("LiquidFamilyId=3", "Liquid")->getNumberOfRows(), 2);
+    EXPECT_TRUE(isMarker(mapper.getRecord("LiquidFamilyId=3", "Liquid")));
+}
+
+// Family 3 holds liquids 5 and 6; liquid 5 has graph 1 with 8 points.
+TEST_F(CDataMapperTest, DeletesCascadeSoNoCalculationMeetsAnOrphan) {
+    writer().executeScript(
+        "insert into ViscosityGraph values (2, 1, 'Water graph', 'LAB-2026-014');"
+        "insert into ViscosityCoord (ViscosityGraphId, XCoord, YCoord) "
+        "values (2, 1, 1), (2, 10, 1)");
+    const auto orphans = [&] {
+        const std::string graphs = "LiquidId not in (select LiquidId from Liquid)";
+        const std::string points =
+            "ViscosityGraphId not in (select ViscosityGraphId from ViscosityGraph)";
+        const std::string liquids =
+            "LiquidFamilyId not in (select LiquidFamilyId from LiquidFamily)";
+        return std::vector<bool>{isMarker(mapper.getRecord(liquids, "Liquid")),
+                                 isMarker(mapper.getRecord(graphs, "ViscosityGraph")),
+                                 isMarker(mapper.getRecord(points, "ViscosityCoord"))};
+    };
+    const std::vector<bool> none{true, true, true};
+
+    ASSERT_TRUE(mapper.deleteRecord("ViscosityGraph", "2"));
+    EXPECT_TRUE(isMarker(mapper.getRecord("ViscosityGraphId=2", "ViscosityCoord")));
+    EXPECT_EQ(rowCount("ViscosityCoord"), 8);
+    EXPECT_EQ(orphans(), none);
+
+    ASSERT_TRUE(mapper.deleteRecord("LiquidFamily", "3"));
+    EXPECT_EQ(rowCount("Liquid"), 5);
+    EXPECT_TRUE(isMarker(mapper.getRecord("", "ViscosityGraph")));
+    EXPECT_TRUE(isMarker(mapper.getRecord("", "ViscosityCoord")));
+    EXPECT_EQ(orphans(), none);
+    EXPECT_EQ(rowCount("ClientReference"), 1); // references are shared, never cascaded
+
+    // A writer's connection refuses a row that names a missing parent.
+    EXPECT_THROW(SqliteConnection::openWriter(path).execute(
+                     "insert into ViscosityCoord (ViscosityGraphId, XCoord, YCoord) "
+                     "values (1, 1, 1)"),
+                 SqliteError);
 }
 
 TEST_F(CDataMapperTest, DeleteRemovesTheRowOfTheWholeNumberKey) {

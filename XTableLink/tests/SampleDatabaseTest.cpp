@@ -3,6 +3,7 @@
 // column positions the add dialogs write by.
 #include "CDataMapper.h"
 #include "NumberText.h"
+#include "Sqlite.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,9 @@ TEST(ShippedDatabase, SitsNextToTheProgramsWithTheSameRows) {
     ASSERT_TRUE(mapper.openDBConnection("vorn.db"));
     EXPECT_EQ(mapper.getRecord("", "PipeElement")->getNumberOfRows(), 39);
     EXPECT_EQ(mapper.getRecord("", "DbaseVersion")->getElement(0, 1), "2026.1");
+    // Every shipped row names a parent that exists, so the cascades find all of them.
+    SqliteConnection db = SqliteConnection::openWriter("vorn.db");
+    EXPECT_FALSE(SqliteStatement(db, "pragma foreign_key_check").step());
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "frmGraph.h"
 
 #include "LineChart.h"
+#include "Logo.h"
+#include "Messages.h"
 #include "PrinterDevice.h"
+#include "Printing.h"
 #include "RuntimeError.h"
 
 #include <QHBoxLayout>
@@ -10,8 +13,15 @@
 
 namespace vorn {
 
+namespace {
+// The parts of the printed page: logo, title, caption and chart.
+constexpr qsizetype kPageParts = 4;
+} // namespace
+
 frmGraph::frmGraph(QWidget* parent) : QDialog(parent) {
     setObjectName("frmGraph");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle("Graph");
     MSChart1 = new LineChart(this);
     MSChart1->setObjectName("MSChart1");
@@ -22,6 +32,7 @@ frmGraph::frmGraph(QWidget* parent) : QDialog(parent) {
     bottom->addStretch();
     bottom->addWidget(btnPrint);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(MSChart1);
     layout->addLayout(bottom);
 
@@ -42,26 +53,37 @@ void frmGraph::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void frmGraph::printPage(PrinterDevice& printer) const {
+QStringList frmGraph::printPage(PrinterDevice& printer) const {
+    QStringList missing;
+    auto part = [&missing](const char* name, auto&& print) {
+        try {
+            print();
+        } catch (const std::exception&) {
+            missing << name;
+        }
+    };
     printer.setScaleMode(PrinterDevice::kScaleMillimetres);
-    const QString title = MSChart1->titleText();
-    printer.setFontBold(true);
-    printer.setFontSize(14);
-    printer.setCurrentX(printer.scaleWidth() / 2 - printer.textWidth(title) / 2);
-    printer.setCurrentY(50);
-    printer.print(title);
-    for (int i = 0; i < 3; ++i) {
-        printer.print();
+    const QImage logo = logoPicture();
+    if (logo.isNull()) {
+        missing << "the logo";
+    } else {
+        part("the logo", [&] { printer.paintPicture(logo, 4, 5); });
     }
-    printer.setFontSize(12);
-    printer.setCurrentX(20);
-    printer.print(windowTitle());
-    printer.print();
-    printer.print();
-    // The picture goes through the clipboard, where it stays for other programs.
-    MSChart1->copyToClipboard();
-    printer.paintPicture(MSChart1->picture(), 0, printer.currentY() + 20);
+    part("the title", [&] { printPageTitle(printer, MSChart1->titleText(), 14, 50); });
+    part("the caption", [&] {
+        printer.setFontSize(12);
+        printer.setCurrentX(20);
+        printer.print(windowTitle());
+        printer.print();
+        printer.print();
+    });
+    part("the chart", [&] {
+        // A window that was never shown lays its chart out first, at the size it would show.
+        layout()->activate();
+        printer.paintPicture(MSChart1->picture(), 0, printer.currentY() + 20);
+    });
     printer.endDoc();
+    return missing;
 }
 
 void frmGraph::btnPrint_Click() {
@@ -73,8 +95,19 @@ void frmGraph::btnPrint_Click() {
             return; // cancelled: nothing printed, nothing said
         }
     }
-    if (printer) {
-        printPage(*printer);
+    if (!printer) {
+        showInformation("The graph could not be printed.");
+        return;
+    }
+    // One print at a time: the button waits for this one to end.
+    btnPrint->setEnabled(false);
+    const QStringList missing = printPage(*printer);
+    printer.reset();
+    btnPrint->setEnabled(true);
+    if (missing.size() >= kPageParts) {
+        showInformation("The graph could not be printed.");
+    } else if (!missing.isEmpty()) {
+        showInformation("The graph was printed without " + missing.join(", ") + ".");
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The chart window: one curve in a line chart, optionally with its regression line, and a
-// one-page print of it (title, caption, chart picture). Openers fill the chart and set the
-// caption before they show the window.
+// one-page print of it (logo, title, caption, chart picture). Openers fill the chart and set
+// the caption before they show the window. It has a fixed size.
 #include <QDialog>
+#include <QStringList>
 
 class QPushButton;
 
@@ -19,9 +20,12 @@ public:
     // True draws the regression line of the series, false removes it.
     void displayRegressionLine(bool bValue);
 
+    // Asks for a printer and prints the page; parts that could not be printed are told
+    // once, after the print.
     void btnPrint_Click();
-    // The page as printed, on an open printer; ends the document.
-    void printPage(PrinterDevice& printer) const;
+    // The page as printed, on an open printer; ends the document. A part that fails is left
+    // out and the page goes on; the result names the parts left out.
+    QStringList printPage(PrinterDevice& printer) const;
 
     LineChart* MSChart1;
     QPushButton* btnPrint;

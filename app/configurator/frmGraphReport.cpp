@@ -69,6 +69,8 @@ void frmGraphReport::Form_Load() {
         chart->setChartType(LineChart::kChartType2dLine);
         // A label and a tick at every second category keeps the small charts readable.
         chart->setCategoryScale(false, 2, 2, true);
+        // The working-point titles are longer than a small chart is wide.
+        chart->setTitleWordWrap(true);
     }
 }
 

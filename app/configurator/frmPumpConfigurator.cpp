@@ -15,12 +15,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace vorn;
 
@@ -46,8 +50,12 @@ QGroupBox* frame(const QString& name, const QString& caption) {
 frmPumpConfigurator::frmPumpConfigurator(QWidget* parent) : QDialog(parent) {
     setObjectName("frmPumpConfigurator");
     setWindowTitle("Pump form");
+    // A fixed window: the layout decides its size from the font, and it has no maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     MSFlexGridPumpList = new FlexGridView(this, 2, 12, 1, 1);
     MSFlexGridPumpList->setObjectName("MSFlexGridPumpList");
+    fitPumpListToContents();
 
     QGroupBox* changeRpm = nullptr;
     QGroupBox* viscosity = nullptr;
@@ -59,12 +67,12 @@ frmPumpConfigurator::frmPumpConfigurator(QWidget* parent) : QDialog(parent) {
     right->addWidget(viscosity, 1, 0);
     right->addWidget(report, 1, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(buildInputFrame(), 1);
-    bottom->addLayout(right, 2);
+    bottom->addWidget(buildInputFrame());
+    bottom->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MSFlexGridPumpList, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(MSFlexGridPumpList);
     layout->addLayout(bottom);
-    resize(775, 328);
 
     tmChangeRPM = new QTimer(this);
     tmChangeRPM->setObjectName("tmChangeRPM");
@@ -83,6 +91,35 @@ frmPumpConfigurator::frmPumpConfigurator(QWidget* parent) : QDialog(parent) {
     }
 }
 
+// The one-row grid shows every header with its unit and every value whole: each shown column
+// is at least as wide as its texts, and the grid as large as its two rows, with no scrolling.
+void frmPumpConfigurator::fitPumpListToContents() {
+    FlexGridView* view = MSFlexGridPumpList;
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // The view sets its widths from the grid's twips first; these run after it.
+    auto fit = [view] {
+        const FlexGrid* grid = view->grid();
+        const QAbstractItemView* items = view; // where the content measure is public
+        for (int c = 0; c < grid->cols(); ++c) {
+            if (grid->colWidth(c) > 0) {
+                view->setColumnWidth(
+                    c, std::max(view->columnWidth(c), items->sizeHintForColumn(c) + 4));
+            }
+        }
+        int height = 2 * view->frameWidth();
+        for (int r = 0; r < grid->rows(); ++r) {
+            height += view->rowHeight(r);
+        }
+        view->setFixedHeight(height);
+    };
+    connect(view->grid(), &FlexGrid::colWidthChanged, this, fit);
+    connect(view->grid(), &QAbstractItemModel::modelReset, this, fit);
+    connect(view->grid(), &QAbstractItemModel::dataChanged, this, fit);
+}
+
 QGroupBox* frmPumpConfigurator::buildInputFrame() {
     QGroupBox* box = frame("frameInput", "Parameters");
     auto* grid = new QGridLayout(box);
@@ -93,6 +130,11 @@ QGroupBox* frmPumpConfigurator::buildInputFrame() {
         *txt = new QLineEdit("0");
         (*txt)->setObjectName("txt" + field);
         (*txt)->setEnabled(false); // shown values only; the twins are the values of record
+        // Disabled only against typing: the value reads as clearly as any other.
+        QPalette shown = (*txt)->palette();
+        shown.setColor(QPalette::Disabled, QPalette::Text,
+                       shown.color(QPalette::Active, QPalette::Text));
+        (*txt)->setPalette(shown);
         *cb = new QComboBox;
         (*cb)->setObjectName("cb" + field);
         *twin = makeTwin(box, "txt" + field + "SI");
@@ -211,8 +253,10 @@ void frmPumpConfigurator::Form_Load() {
     loaded_ = true;
     // Each step stands alone: a failing one leaves its list empty and the load goes on.
     try {
-        fillComboFromResultSet(cbViscosityGraph, oDataMapper->getRecord("", "ViscosityGraph"),
-                               "ViscosityGraphName");
+        if (oDataMapper) {
+            fillComboFromResultSet(cbViscosityGraph, oDataMapper->getRecord("", "ViscosityGraph"),
+                                   "ViscosityGraphName");
+        }
     } catch (const std::exception&) {
     }
     for (QComboBox* combo : {cbInputFlow, cbInputDensity, cbInputDynamicViscosity, cbInputPressure,

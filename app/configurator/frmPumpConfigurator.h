@@ -114,7 +114,10 @@ private:
     QGroupBox* buildButtonFrames(QGroupBox** changeRpm, QGroupBox** viscosity, QGroupBox** report);
     void showTwin(QLineEdit* txt, QComboBox* cb, QLineEdit* twin, bool needsDensity);
     void refuseSpeed(const char* message);
+    void fitPumpListToContents();
 
     ResultSetPtr result_;
     bool loaded_ = false;
+    // Set while a mouse click that gave the speed box the focus waits for its button release.
+    bool selectOnMouseRelease_ = false;
 };

@@ -7,6 +7,7 @@
 #include "ValueField.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,10 +23,28 @@ const QString kBlinkStyle = QStringLiteral("background-color: #FFC080;");
 
 bool frmPumpConfigurator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtChangeRPM) {
-        if (event->type() == QEvent::FocusIn) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
             txtChangeRPM_GotFocus();
-        } else if (event->type() == QEvent::KeyPress) {
+            // A click that brings the focus places the caret when the button goes down, which
+            // undoes the selection: it is made again when the button comes up, so the next
+            // keystroke replaces the speed as it does after Tab.
+            selectOnMouseRelease_ =
+                static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (selectOnMouseRelease_) {
+                selectOnMouseRelease_ = false;
+                watched->event(event); // the box's own release handling first
+                txtChangeRPM_GotFocus();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
             txtChangeRPM_KeyDown(static_cast<QKeyEvent*>(event)->key());
+            break;
+        default:
+            break;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -49,7 +68,9 @@ void frmPumpConfigurator::txtChangeRPM_Change() {
     }
     applyDecimalSeparator(txtChangeRPM);
     // Blinking stops only when the re-rating runs; typing the listed speed back keeps it.
-    if (txtChangeRPM->text() != getGridCell(pumpList(), 1, 4)) {
+    // A running timer is left alone: restarting it at each keystroke would hold the first
+    // blink back for as long as the user types.
+    if (txtChangeRPM->text() != getGridCell(pumpList(), 1, 4) && !tmChangeRPM->isActive()) {
         tmChangeRPM->start();
     }
 }

@@ -13,16 +13,22 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace vorn;
 
@@ -33,19 +39,50 @@ template <class W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-QPlainTextEdit* reportBox(const char* name) {
+// A report text box, 12 pt, large enough for the longest text the report puts there: its
+// lines, the empty one after the last line end, and its widest line.
+QPlainTextEdit* reportBox(const char* name, int lines, const QString& widest) {
     auto* box = named(new QPlainTextEdit, name);
     QFont font = box->font();
     font.setPointSize(12);
     box->setFont(font);
+    const QFontMetrics metrics(font);
+    const int margins =
+        2 * (box->frameWidth() + static_cast<int>(std::ceil(box->document()->documentMargin())));
+    box->setMinimumHeight((lines + 1) * metrics.lineSpacing() + margins + 2);
+    box->setMinimumWidth(metrics.horizontalAdvance(widest) + margins +
+                         box->verticalScrollBar()->sizeHint().width());
     return box;
 }
 
-// The date as the report prints it: day first in Metric, month first in US.
+// The logo at its own physical size on the screen (about 61 x 10 mm).
+QLabel* logoLabel(const char* name, int screenDpi) {
+    auto* label = named(new QLabel, name);
+    const QImage logo = logoPicture();
+    if (logo.isNull() || logo.dotsPerMeterX() <= 0) {
+        return label;
+    }
+    const double scale = screenDpi / 0.0254 / logo.dotsPerMeterX();
+    label->setPixmap(QPixmap::fromImage(logo.scaledToWidth(
+        static_cast<int>(std::lround(logo.width() * scale)), Qt::SmoothTransformation)));
+    return label;
+}
+
+// The date as the report prints it: day first in Metric, with the separator of the user's
+// short date ("/" when that separator is none of "/", "." and "-"); month first with hyphens
+// in US.
 QString reportDate(std::uint8_t system) {
     const QDate today = QDate::currentDate();
     if (system == 1) {
-        const QString sep = QLocale().dateFormat(QLocale::ShortFormat).contains('.') ? "." : "/";
+        QString sep = QStringLiteral("/");
+        for (const QChar ch : QLocale().dateFormat(QLocale::ShortFormat)) {
+            if (!ch.isLetter()) {
+                if (QStringLiteral("/.-").contains(ch)) {
+                    sep = ch;
+                }
+                break;
+            }
+        }
         return today.toString("dd" + sep + "MM" + sep + "yyyy");
     }
     return system == 2 ? today.toString("MM-dd-yyyy") : QString();
@@ -79,6 +116,9 @@ void frmPumpReport::buildControls() {
     head->addWidget(txtReportReference, 1, 1);
     head->addWidget(named(new QLabel("TS Office:"), "lblTessaroOffice"), 2, 0);
     head->addWidget(cbTessaroOffice, 2, 1);
+    // The logo the printed pages carry; the window goes on without it when the file is gone.
+    head->addWidget(logoLabel("Picture1", logicalDpiX()), 3, 0, 1, 2, Qt::AlignLeft);
+    head->setRowStretch(4, 1);
     auto* frameNote = named(new QGroupBox("Notes:"), "frameNote");
     txtNote = named(new QPlainTextEdit, "txtNote");
     (new QVBoxLayout(frameNote))->addWidget(txtNote);
@@ -90,21 +130,17 @@ void frmPumpReport::buildControls() {
     QFont big = lblPumpModel->font();
     big.setPointSize(24);
     lblPumpModel->setFont(big);
-    // The logo the printed pages carry; the window goes on without it when the file is gone.
-    auto* logo = named(new QLabel, "Picture1");
-    logo->setPixmap(QPixmap::fromImage(logoPicture()));
-    auto* model = new QHBoxLayout;
-    model->addWidget(lblPumpModel, 1);
-    model->addWidget(logo, 0, Qt::AlignRight | Qt::AlignVCenter);
     auto* frameInitial =
         named(new QGroupBox("Input Parameters and Constraints:"), "frameInitialParameter");
-    txtInputParameter = reportBox("txtInputParameter");
-    txtInputConstraint = reportBox("txtInputConstraint");
+    // Five duty lines; at most five limits.
+    txtInputParameter = reportBox("txtInputParameter", 5, "Differential Pressure: 10.12345 mWk");
+    txtInputConstraint =
+        reportBox("txtInputConstraint", 5, "Max. Periph. Velocity Speed: 10.5 ft/s");
     auto* initial = new QHBoxLayout(frameInitial);
     initial->addWidget(txtInputParameter);
     initial->addWidget(txtInputConstraint);
     auto* framePumpResult = named(new QGroupBox("Pump's results:"), "framePumpResult");
-    txtPumpResult = reportBox("txtPumpResult");
+    txtPumpResult = reportBox("txtPumpResult", 6, "Shaft Power: 1234.56 kW");
     (new QHBoxLayout(framePumpResult))->addWidget(txtPumpResult);
 
     BtnExportWord = named(new QPushButton, "BtnExportWord");
@@ -122,11 +158,10 @@ void frmPumpReport::buildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(model);
+    layout->addWidget(lblPumpModel);
     layout->addWidget(frameInitial, 1);
     layout->addWidget(framePumpResult, 1);
     layout->addLayout(buttons);
-    resize(713, 660);
 }
 
 void frmPumpReport::Form_Load() {

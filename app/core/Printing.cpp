@@ -88,6 +88,17 @@ QString wrapTextToPrinter(PrinterDevice& printer, const QString& text, double le
     return wrapText(text, available, [&printer](const QString& s) { return printer.textWidth(s); });
 }
 
+void printPageTitle(PrinterDevice& printer, const QString& title, double points, double y) {
+    printer.setFontBold(true);
+    printer.setFontSize(points);
+    printer.setCurrentX(printer.scaleWidth() / 2 - printer.textWidth(title) / 2);
+    printer.setCurrentY(y);
+    printer.print(title);
+    for (int i = 0; i < 3; ++i) {
+        printer.print();
+    }
+}
+
 QString printTextLines(PrinterDevice& printer, const QString& text, double x) {
     QString line;
     auto printLine = [&] {

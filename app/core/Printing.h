@@ -38,6 +38,10 @@ QString wrapTextToPrinter(PrinterDevice& printer, const QString& text, double le
 // text adds one empty line, as the callers do after a block.
 QString printTextLines(PrinterDevice& printer, const QString& text, double x);
 
+// A page title: bold, `points` high, centred on the printable width with its top at y mm,
+// then three empty lines, as the curve window and the property sheets open their pages.
+void printPageTitle(PrinterDevice& printer, const QString& title, double points, double y);
+
 // The address block of office `officeId` from a table of "TessaroOffice" rows, bold 6 pt,
 // centred and ending two lines of `rightText` above the bottom of the printable area; then
 // `rightText` (when not empty) at the bottom, ending 10 mm from the right edge. An id that

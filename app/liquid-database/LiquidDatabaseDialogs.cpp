@@ -16,7 +16,7 @@ void enableMainTimer(const char* timerName) {
     }
 }
 
-bool settleSave(QDialog& dialog, SaveOutcome outcome, QWidget* nameBox) {
+bool settleSave(SaveOutcome outcome, QWidget* nameBox) {
     switch (outcome) {
     case SaveOutcome::Saved:
         return true;
@@ -25,22 +25,25 @@ bool settleSave(QDialog& dialog, SaveOutcome outcome, QWidget* nameBox) {
         nameBox->setFocus();
         break;
     case SaveOutcome::TransactionFailed:
-        dialog.reject();
-        break;
     case SaveOutcome::NoConnection:
         break;
     }
     return false;
 }
 
+std::function<void()> pauseAfterCommit(PendingEvents events) {
+    return [events] {
+        if (events == PendingEvents::AroundPause) {
+            QCoreApplication::processEvents();
+        }
+        pauseAfterSave();
+        if (events == PendingEvents::AroundPause) {
+            QCoreApplication::processEvents();
+        }
+    };
+}
+
 void finishAddDialogSave(QDialog& dialog, const QString& successMessage, PendingEvents events) {
-    if (events == PendingEvents::AroundPause) {
-        QCoreApplication::processEvents();
-    }
-    pauseAfterSave();
-    if (events == PendingEvents::AroundPause) {
-        QCoreApplication::processEvents();
-    }
     showInformation(successMessage);
     if (events == PendingEvents::AfterMessage) {
         QCoreApplication::processEvents();

@@ -20,7 +20,7 @@ std::chrono::milliseconds& pauseLength() {
 // The connection's own failure is shown first (critical), then the dialogs' notice.
 std::optional<SqliteConnection> openWritingConnection(const std::string& dbPath) {
     try {
-        return SqliteConnection::openExisting(dbPath);
+        return SqliteConnection::openWriter(dbPath);
     } catch (const std::exception& e) {
         showCritical(QString::fromStdString(e.what()));
         showInformation(kUnableToConnectMessage);
@@ -89,11 +89,12 @@ void pauseAfterSave() {
 
 SaveOutcome addNamedRow(const std::string& dbPath, const QString& table, int nameColumn,
                         const QString& name, const QStringList& values,
-                        const QString& duplicateMessage) {
+                        const QString& duplicateMessage, const std::function<void()>& afterCommit) {
     std::optional<SqliteConnection> db = openWritingConnection(dbPath);
     if (!db) {
         return SaveOutcome::NoConnection;
     }
+    // The busy pointer stays on until the pause after the commit is over.
     BusyCursor busy;
     try {
         SqliteTransaction transaction(*db);
@@ -110,6 +111,10 @@ SaveOutcome addNamedRow(const std::string& dbPath, const QString& table, int nam
     } catch (const std::exception&) {
         reportTransactionFailure();
         return SaveOutcome::TransactionFailed;
+    }
+    db.reset();
+    if (afterCommit) {
+        afterCommit();
     }
     return SaveOutcome::Saved;
 }
@@ -128,16 +133,31 @@ void addClientReferenceWhenNew(SqliteConnection& db, const QString& reference) {
     insert.run();
 }
 
-// The id of the last graph row named exactly `name`, or nullopt.
-std::optional<std::int32_t> graphIdByExactName(SqliteConnection& db, const QString& name) {
+// The graph of this liquid that carries the name, ignoring case, whose points the user
+// agreed to replace; nullopt when the liquid has no graph of that name. Graphs of other
+// liquids may carry the same name: they are never touched.
+struct GraphOfLiquid {
+    bool declined = false;
     std::optional<std::int32_t> id;
-    SqliteStatement rows(db, "select * from ViscosityGraph");
+};
+
+GraphOfLiquid findGraphOfLiquid(SqliteConnection& db, const ViscosityGraphInput& graph,
+                                const OverwriteQuestion& askOverwrite) {
+    GraphOfLiquid found;
+    SqliteStatement rows(db, "select * from ViscosityGraph where LiquidId = ?");
+    rows.bind(1, std::int64_t{graph.lLiquidId});
     while (rows.step()) {
-        if (!rows.isNull(2) && columnText(rows, 2) == name) {
-            id = static_cast<std::int32_t>(rows.columnInt64(0));
+        if (rows.isNull(2) || !sameNameIgnoringCase(columnText(rows, 2), graph.sName)) {
+            continue;
         }
+        if (!askOverwrite()) {
+            found.declined = true;
+            return found;
+        }
+        // The last such row wins, as when the names were compared over the whole table.
+        found.id = static_cast<std::int32_t>(rows.columnInt64(0));
     }
-    return id;
+    return found;
 }
 
 void replacePoints(SqliteConnection& db, std::int32_t graphId,
@@ -171,30 +191,19 @@ SaveOutcome saveViscosityGraph(const std::string& dbPath, const ViscosityGraphIn
     try {
         SqliteTransaction transaction(*db);
         addClientReferenceWhenNew(*db, graph.sClientReference);
-
-        bool nameFound = false;
-        {
-            SqliteStatement rows(*db, "select * from ViscosityGraph");
-            while (rows.step()) {
-                if (!rows.isNull(2) && sameNameIgnoringCase(columnText(rows, 2), graph.sName)) {
-                    nameFound = true;
-                    if (!askOverwrite()) {
-                        return SaveOutcome::Declined; // the transaction rolls back
-                    }
-                }
-            }
+        const GraphOfLiquid existing = findGraphOfLiquid(*db, graph, askOverwrite);
+        if (existing.declined) {
+            return SaveOutcome::Declined; // the transaction rolls back
         }
-        if (!nameFound) {
-            insertByPosition(
-                *db, QStringLiteral("ViscosityGraph"),
-                {QString::number(graph.lLiquidId), graph.sName, graph.sClientReference});
-        }
-        const std::optional<std::int32_t> graphId = graphIdByExactName(*db, graph.sName);
-        if (!graphId) {
-            reportTransactionFailure();
-            return SaveOutcome::TransactionFailed;
-        }
-        replacePoints(*db, *graphId, graph.points);
+        // A new graph keeps the id the database gave its row (ids stay below 32768, the
+        // file refuses more).
+        const std::int32_t graphId =
+            existing.id
+                ? *existing.id
+                : static_cast<std::int32_t>(insertByPosition(
+                      *db, QStringLiteral("ViscosityGraph"),
+                      {QString::number(graph.lLiquidId), graph.sName, graph.sClientReference}));
+        replacePoints(*db, graphId, graph.points);
         transaction.commit();
     } catch (const std::exception&) {
         reportTransactionFailure();

@@ -26,15 +26,20 @@ enum class SaveOutcome {
     NoConnection,     // the file could not be opened; nothing written, dialog stays
     Duplicate,        // the name exists; nothing written, dialog stays
     Declined,         // the user refused to overwrite; nothing written, dialog stays
-    TransactionFailed // rolled back and reported; the dialog goes
+    TransactionFailed // the database refused a step (a read-only or locked file, a value
+                      // it does not take): rolled back and reported; the dialog stays
+                      // open with everything the user typed, so nothing is lost
 };
 
 // One row added to `table` when no row's column `nameColumn` equals `name` ignoring case
 // (nothing trimmed). `values` go to columns 1, 2, ... in table order; column 0 is the key
 // the database assigns. `duplicateMessage` is shown (information icon) for a taken name.
+// The busy pointer shows from the open connection until `afterCommit` (the pause after a
+// committed save, run once the connection is closed) has returned.
 SaveOutcome addNamedRow(const std::string& dbPath, const QString& table, int nameColumn,
                         const QString& name, const QStringList& values,
-                        const QString& duplicateMessage);
+                        const QString& duplicateMessage,
+                        const std::function<void()>& afterCommit = {});
 
 // A viscosity graph as the editor saves it: points in mPa s, already sorted and merged.
 struct ViscosityGraphInput {
@@ -44,14 +49,15 @@ struct ViscosityGraphInput {
     CVornCalculator::PointArray points; // rows 0..n-1 are points, row n is the spare
 };
 
-// Asked once per stored graph whose name equals the typed one ignoring case: true to
-// overwrite its points.
+// Asked once per graph of the same liquid whose name equals the typed one ignoring case:
+// true to overwrite its points.
 using OverwriteQuestion = std::function<bool()>;
 
-// Stores the graph: the client reference when new, the graph row when its name is new, then
-// the graph's points replace the stored ones. A graph whose exact name cannot be found after
-// that (a stored name differing only in case) rolls everything back and is reported as a
-// failed transaction.
+// Stores the graph: the client reference when new, then a new graph row for the liquid
+// unless the liquid already has a graph of that name (ignoring case), whose points are then
+// replaced once the user agreed; its stored name, liquid and reference stay. A graph name
+// is unique per liquid: another liquid's graph of the same name is never asked about nor
+// touched.
 SaveOutcome saveViscosityGraph(const std::string& dbPath, const ViscosityGraphInput& graph,
                                const OverwriteQuestion& askOverwrite);
 

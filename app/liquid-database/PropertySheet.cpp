@@ -1,6 +1,7 @@
 #include "PropertySheet.h"
 
-#include "PrinterDevice.h"
+#include "Controls.h"
+#include "Logo.h"
 #include "Printing.h"
 #include "RuntimeError.h"
 
@@ -8,11 +9,57 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace vorn {
+
+namespace {
+
+// The logo's box on the sheet: 4095 x 495 twips.
+constexpr int kLogoWidthTwips = 4095;
+constexpr int kLogoHeightTwips = 495;
+
+std::unique_ptr<QPagedPaintDevice> systemDefaultPrinter(QWidget*) {
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+PrinterFactory& defaultPrinterFactory() {
+    static PrinterFactory factory = systemDefaultPrinter;
+    return factory;
+}
+
+QLabel* makeLogo(QDialog* sheet) {
+    auto* logo = new QLabel(sheet);
+    logo->setObjectName("Picture1");
+    const QImage picture = logoPicture();
+    if (!picture.isNull()) {
+        logo->setPixmap(QPixmap::fromImage(picture).scaled(
+            twipsToPixels(kLogoWidthTwips), twipsToPixels(kLogoHeightTwips), Qt::KeepAspectRatio,
+            Qt::SmoothTransformation));
+    }
+    return logo;
+}
+
+// The printer the user chose; on a failure of the dialog other than Cancel, the default
+// printer, as the print goes ahead regardless; nullptr after Cancel.
+std::unique_ptr<PrinterDevice> sheetPrinter(QWidget* parent) {
+    try {
+        return choosePrinter(parent);
+    } catch (const RuntimeError& e) {
+        if (e.number() == errCancel) {
+            return nullptr;
+        }
+    } catch (const std::exception&) {
+    }
+    std::unique_ptr<QPagedPaintDevice> device = defaultPrinterFactory()(parent);
+    return device ? std::make_unique<PrinterDevice>(std::move(device)) : nullptr;
+}
+
+} // namespace
 
 SheetControls buildSheet(QDialog* sheet, const std::vector<SheetSection>& sections, int columns) {
     auto* layout = new QVBoxLayout(sheet);
@@ -34,9 +81,11 @@ SheetControls buildSheet(QDialog* sheet, const std::vector<SheetSection>& sectio
         grid->addWidget(box, row + 1, col);
         controls.boxes.push_back(box);
     }
+    controls.Picture1 = makeLogo(sheet);
     controls.btnPrint = new QPushButton("&Print", sheet);
     controls.btnPrint->setObjectName("btnPrint");
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(controls.Picture1);
     bottom->addStretch();
     bottom->addWidget(controls.btnPrint);
     layout->addLayout(bottom);
@@ -44,8 +93,16 @@ SheetControls buildSheet(QDialog* sheet, const std::vector<SheetSection>& sectio
 }
 
 void printPropertySheet(PrinterDevice& printer, const QString& caption,
-                        const std::vector<PrintedSection>& sections) {
+                        const std::vector<PrintedSection>& sections, LogoPlace logo) {
     printer.setScaleMode(PrinterDevice::kScaleMillimetres);
+    const QImage picture = logoPicture();
+    if (!picture.isNull()) {
+        const double centre = printer.scaleWidth() / 2;
+        printer.paintPicture(
+            picture,
+            logo == LogoPlace::CaptionStart ? centre - printer.textWidth(caption) / 2 : centre - 15,
+            5);
+    }
     printer.setFontBold(true);
     printer.setFontSize(16);
     printer.setCurrentX(printer.scaleWidth() / 2 - printer.textWidth(caption) / 2);
@@ -73,15 +130,8 @@ void printPropertySheet(PrinterDevice& printer, const QString& caption,
 }
 
 void printSheetOf(QDialog* sheet, const std::vector<SheetSection>& sections,
-                  const std::vector<QTextEdit*>& boxes) {
-    std::unique_ptr<PrinterDevice> printer;
-    try {
-        printer = choosePrinter(sheet);
-    } catch (const RuntimeError& e) {
-        if (e.number() == errCancel) {
-            return;
-        }
-    }
+                  const std::vector<QTextEdit*>& boxes, LogoPlace logo) {
+    std::unique_ptr<PrinterDevice> printer = sheetPrinter(sheet);
     if (!printer) {
         return;
     }
@@ -89,7 +139,13 @@ void printSheetOf(QDialog* sheet, const std::vector<SheetSection>& sections,
     for (size_t i = 0; i < sections.size(); ++i) {
         printed.push_back({sections[i].heading, boxes[i]->toPlainText()});
     }
-    printPropertySheet(*printer, sheet->windowTitle(), printed);
+    printPropertySheet(*printer, sheet->windowTitle(), printed, logo);
+}
+
+PrinterFactory setDefaultPrinterFactory(PrinterFactory factory) {
+    PrinterFactory previous = std::move(defaultPrinterFactory());
+    defaultPrinterFactory() = factory ? std::move(factory) : PrinterFactory(systemDefaultPrinter);
+    return previous;
 }
 
 } // namespace vorn

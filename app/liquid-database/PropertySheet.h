@@ -1,18 +1,20 @@
 #pragma once
 // What the two property sheets share: bold section labels over text boxes that the main
-// window fills, and the printed sheet (caption as title, then each non-empty section under
-// its printed heading, wrapped between 20 mm margins).
+// window fills, the program's logo, and the printed sheet (logo at the top, caption as
+// title, then each non-empty section under its printed heading, wrapped between 20 mm
+// margins).
+#include "PrinterDevice.h"
+
 #include <QString>
 
 #include <vector>
 
 class QDialog;
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
 namespace vorn {
-
-class PrinterDevice;
 
 struct SheetSection {
     const char* box;     // objectName of the text box
@@ -22,10 +24,12 @@ struct SheetSection {
 
 struct SheetControls {
     std::vector<QTextEdit*> boxes; // in section order
+    QLabel* Picture1 = nullptr;    // the logo
     QPushButton* btnPrint = nullptr;
 };
 
-// Lays the sheet out: the sections in a grid of `columns` columns, the Print button below.
+// Lays the sheet out: the sections in a grid of `columns` columns, the logo and the Print
+// button below.
 SheetControls buildSheet(QDialog* sheet, const std::vector<SheetSection>& sections, int columns);
 
 struct PrintedSection {
@@ -33,12 +37,22 @@ struct PrintedSection {
     QString text;
 };
 
+// Where the printed logo stands, 5 mm below the top: the family sheet puts it where the
+// caption would start in the printer's font before the title font is set, the liquid
+// sheet 15 mm left of the page's centre.
+enum class LogoPlace { CaptionStart, LeftOfCentre };
+
 // Prints the sheet on an open printer and ends the document.
 void printPropertySheet(PrinterDevice& printer, const QString& caption,
-                        const std::vector<PrintedSection>& sections);
+                        const std::vector<PrintedSection>& sections, LogoPlace logo);
 
-// The Print button: asks for the printer (cancel prints nothing) and prints the sheet.
+// The Print button: asks for the printer and prints the sheet. Cancel prints nothing; any
+// other failure of the printer dialog prints on the default printer.
 void printSheetOf(QDialog* sheet, const std::vector<SheetSection>& sections,
-                  const std::vector<QTextEdit*>& boxes);
+                  const std::vector<QTextEdit*>& boxes, LogoPlace logo);
+
+// The default printer that a print falls back on; tests hand out a PDF file instead. An
+// empty factory restores the system's default printer. Returns the former factory.
+PrinterFactory setDefaultPrinterFactory(PrinterFactory factory);
 
 } // namespace vorn

@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <array>
+#include <vector>
 
 namespace vorn {
 
@@ -81,13 +83,44 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kFrames{{
     {"frameSaleReference", "Sales References:"},
 }};
 
+// Text lines a multi-line box shows: the remark and the use two, the two reference boxes
+// fill their frames (0), the other multi-line boxes are one line high like the one-line
+// boxes beside them, which keeps the dialog within the screen.
+int visibleLines(const LiquidInput& in) {
+    if (in.label == nullptr) {
+        return 0;
+    }
+    const QString name = in.control;
+    return name == "txtRemark" || name == "txtLiquidUse" ? 2 : 1;
+}
+
+// Wide enough to read a name or a short remark, however the dialog is squeezed.
+void setReadableWidth(QWidget* box) {
+    box->setMinimumWidth(16 * box->fontMetrics().averageCharWidth());
+}
+
 QWidget* makeInput(QWidget* parent, const LiquidInput& in) {
     if (in.limit > 0) {
         auto* box = new QLineEdit(parent);
         box->setMaxLength(in.limit);
+        setReadableWidth(box);
         return box;
     }
-    return new QPlainTextEdit(parent);
+    auto* box = new QPlainTextEdit(parent);
+    // Tab moves on to the next input; line breaks are typed with Enter.
+    box->setTabChangesFocus(true);
+    if (const int lines = visibleLines(in); lines > 0) {
+        // A one-line box scrolls with its caret; a scroll bar there would look like a spin
+        // box's arrows.
+        if (lines == 1) {
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        const int frame = 2 * box->frameWidth();
+        const int margins = static_cast<int>(2 * box->document()->documentMargin());
+        box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + frame + margins);
+        setReadableWidth(box);
+    }
+    return box;
 }
 
 } // namespace
@@ -99,7 +132,8 @@ frmAddLiquid::frmAddLiquid(QWidget* parent) : QDialog(parent) {
     std::array<QFormLayout*, 6> forms{};
     auto* grid = new QGridLayout;
     for (size_t f = 0; f < kFrames.size(); ++f) {
-        auto* frame = new QGroupBox(QString(kFrames[f].second).replace("&&", "&"), this);
+        // A frame's title reads "&&" as one "&", as the captions are written.
+        auto* frame = new QGroupBox(kFrames[f].second, this);
         frame->setObjectName(kFrames[f].first);
         QFont bold = frame->font();
         bold.setBold(true);
@@ -107,15 +141,20 @@ frmAddLiquid::frmAddLiquid(QWidget* parent) : QDialog(parent) {
         forms[f] = new QFormLayout(frame);
         grid->addWidget(frame, static_cast<int>(f % 2), static_cast<int>(f / 2));
     }
-    // The Newtonian choice heads the general frame, as the user is asked for it first.
+    // The Newtonian choice heads the general frame, as the user is asked for it first; the
+    // focus reaches it after the CAS number and goes on to the viscosity.
     cbIsNewtonian = new QComboBox(this);
     cbIsNewtonian->setObjectName("cbIsNewtonian");
     cbIsNewtonian->addItems({"true", "false"});
     cbIsNewtonian->setCurrentIndex(-1);
-    forms[General]->addRow("Is newtonian ?", cbIsNewtonian);
+    std::vector<QWidget*> focusOrder;
     for (const LiquidInput& in : kInputs) {
         if (in.limit < 0) {
             continue;
+        }
+        if (QString(in.control) == "txtViscosity") {
+            forms[General]->addRow("Is newtonian ?", cbIsNewtonian);
+            focusOrder.push_back(cbIsNewtonian);
         }
         QWidget* box = makeInput(this, in);
         box->setObjectName(in.control);
@@ -124,6 +163,7 @@ frmAddLiquid::frmAddLiquid(QWidget* parent) : QDialog(parent) {
         } else {
             forms[in.frame]->addRow(box);
         }
+        focusOrder.push_back(box);
     }
 
     btnSave = new QPushButton("&Save Liquid", this);
@@ -137,6 +177,22 @@ frmAddLiquid::frmAddLiquid(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    // Only the frames' titles are bold; the labels and boxes inside keep the dialog's font.
+    QFont normal = font();
+    normal.setBold(false); // set explicitly, or the frame's bold would still be inherited
+    for (QGroupBox* frame : findChildren<QGroupBox*>()) {
+        for (QWidget* w : frame->findChildren<QWidget*>()) {
+            w->setFont(normal);
+        }
+    }
+    focusOrder.push_back(btnSave);
+    focusOrder.push_back(btnCancel);
+    for (size_t i = 1; i < focusOrder.size(); ++i) {
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    }
+    // The natural size; a window left to size itself would be held to two thirds of the
+    // screen and squeeze the boxes.
+    resize(sizeHint());
 
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
@@ -184,8 +240,9 @@ void frmAddLiquid::btnSave_Click() {
     }
     const SaveOutcome outcome =
         addNamedRow(sDBPath, "Liquid", 2, inputText("txtLiquidName"), values,
-                    "The liquid's name you specified already exists ! Operation cancelled.");
-    if (settleSave(*this, outcome, input("txtLiquidName"))) {
+                    "The liquid's name you specified already exists ! Operation cancelled.",
+                    pauseAfterCommit(PendingEvents::AfterMessage));
+    if (settleSave(outcome, input("txtLiquidName"))) {
         finishAddDialogSave(*this, "Liquid has been successfully saved in VORN database.",
                             PendingEvents::AfterMessage);
     }

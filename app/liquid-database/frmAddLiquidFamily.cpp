@@ -24,6 +24,10 @@ frmAddLiquidFamily::frmAddLiquidFamily(QWidget* parent) : QDialog(parent) {
     txtGeneralInformation->setObjectName("txtGeneralInformation");
     txtLiteratureReference = new QPlainTextEdit(this);
     txtLiteratureReference->setObjectName("txtLiteratureReference");
+    // Tab moves on through the three boxes to the buttons; line breaks are typed with Enter.
+    for (QPlainTextEdit* box : {txtGeneralInformation, txtLiteratureReference}) {
+        box->setTabChangesFocus(true);
+    }
     btnSave = new QPushButton("&Save Family", this);
     btnSave->setObjectName("btnSave");
     btnCancel = new QPushButton("&Cancel", this);
@@ -55,8 +59,9 @@ void frmAddLiquidFamily::btnSave_Click() {
         addNamedRow(sDBPath, "LiquidFamily", 1, txtLiquidFamilyName->text(),
                     {txtLiquidFamilyName->text(), txtGeneralInformation->toPlainText(),
                      txtLiteratureReference->toPlainText()},
-                    "The liquid family's name you specified already exists ! Operation cancelled.");
-    if (settleSave(*this, outcome, txtLiquidFamilyName)) {
+                    "The liquid family's name you specified already exists ! Operation cancelled.",
+                    pauseAfterCommit(PendingEvents::AroundPause));
+    if (settleSave(outcome, txtLiquidFamilyName)) {
         finishAddDialogSave(*this, "Liquid's family has been successfully saved in VORN database.",
                             PendingEvents::AroundPause);
     }

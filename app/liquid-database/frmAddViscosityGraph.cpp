@@ -15,6 +15,7 @@
 #include "RuntimeError.h"
 #include "ValueField.h"
 #include "ViscosityGraph.h"
+#include "ViscosityPointGrid.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -23,7 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorn {
 
@@ -49,10 +53,13 @@ frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
     txtViscosityGraphName = new QLineEdit(this);
     txtViscosityGraphName->setObjectName("txtViscosityGraphName");
     txtViscosityGraphName->setMaxLength(50);
+    // A name of 30 characters reads whole.
+    txtViscosityGraphName->setMinimumWidth(30 *
+                                           txtViscosityGraphName->fontMetrics().averageCharWidth());
     txtClientReference = new QLineEdit(this);
     txtClientReference->setObjectName("txtClientReference");
     txtClientReference->setMaxLength(20);
-    MSFlexGridCoordinate = new FlexGridView(this, kPointRows + 1, 3, 1, 1);
+    MSFlexGridCoordinate = new FlexGridView(this, kShownPointRows + 1, 3, 1, 1);
     MSFlexGridCoordinate->setObjectName("MSFlexGridCoordinate");
     btnSave = new QPushButton("&Save Graph", this);
     btnSave->setObjectName("btnSave");
@@ -85,8 +92,6 @@ frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
             &frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown);
     connect(MSFlexGridCoordinate, &FlexGridView::keyPress, this,
             &frmAddViscosityGraph::MSFlexGridCoordinate_KeyPress);
-    connect(MSFlexGridCoordinate, &FlexGridView::keyUp, this,
-            &frmAddViscosityGraph::MSFlexGridCoordinate_KeyUp);
 
     // The liquid is the one selected in the main window's tree; a selection that is not a
     // liquid leaves the id at 0.
@@ -101,12 +106,32 @@ frmAddViscosityGraph::frmAddViscosityGraph(QWidget* parent) : QDialog(parent) {
     }
     FlexGrid* g = grid();
     g->setColWidth(0, 0);
-    g->setColWidth(1, 1500);
-    g->setColWidth(2, 1500);
     g->setTextMatrix(0, 1, "Shear Rate (1/s)");
     g->setTextMatrix(0, 2, "Visc. (mPa.s)");
+    fitGridToItsHeaders();
     g->setRow(1);
     g->setCol(1);
+}
+
+// Columns of 1500 twips at least, wider where the default font needs it for the header;
+// the view shows both columns and about 15 points without scrolling sideways.
+void frmAddViscosityGraph::fitGridToItsHeaders() {
+    FlexGrid* g = grid();
+    FlexGridView* view = MSFlexGridCoordinate;
+    const QFontMetrics metrics = view->fontMetrics();
+    constexpr int kTwipsPerPixel = 15;
+    constexpr int kPadding = 12; // px around a header's text
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int col = 1; col <= 2; ++col) {
+        const int pixels = std::max(twipsToPixels(1500),
+                                    metrics.horizontalAdvance(g->textMatrix(0, col)) + kPadding);
+        g->setColWidth(col, pixels * kTwipsPerPixel);
+        width += view->columnWidth(col);
+    }
+    constexpr int kVisibleRows = 16; // the header and 15 points
+    view->setFixedWidth(width);
+    view->setMinimumHeight(2 * view->frameWidth() + kVisibleRows * view->rowHeight(0));
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 FlexGrid* frmAddViscosityGraph::grid() const {
@@ -129,39 +154,56 @@ void frmAddViscosityGraph::btnGetCoordinateFromFile_Click() {
     }
 }
 
+void frmAddViscosityGraph::setPoints(const std::vector<PointText>& points) {
+    setGridPoints(*grid(), points);
+}
+
 void frmAddViscosityGraph::importCoordinateFile(const QString& fileName) {
-    FlexGrid* g = grid();
-    g->setRows(kPointRows + 1);
+    const QString failure = QStringLiteral("Impossible to read data from this file.\n");
     CoordinateTexts coords;
     readCoordinatesFile(coords, fileName.toStdString());
+    // Rows 0..N-1 are the announced points; row N is the spare.
+    const int count = static_cast<int>(coords.size()) - 1;
+    if (count > kMaxPoints) {
+        showExclamation(failure + QString("The file holds %1 points; a graph holds at most %2.")
+                                      .arg(count)
+                                      .arg(kMaxPoints));
+        return;
+    }
+    FlexGrid* g = grid();
     try {
         if (coords.empty()) {
             throw RuntimeError(errSubscript);
         }
-        // Rows 0..N-1 are the announced points; row N is the spare.
-        for (size_t i = 0; i + 1 < coords.size(); ++i) {
+        // The file's points replace the grid's; no older point may be saved with them.
+        clearGridPoints(*g, count);
+        for (int i = 0; i < count; ++i) {
             for (int col = 1; col <= 2; ++col) {
-                const QString text =
-                    QString::fromStdString(coords[i][static_cast<size_t>(col - 1)]);
+                const QString text = QString::fromStdString(
+                    coords[static_cast<size_t>(i)][static_cast<size_t>(col - 1)]);
                 const std::optional<double> value =
                     textToNumber(withUserSeparator(text).toStdString());
                 if (!value) {
                     throw RuntimeError(errTypeMismatch);
                 }
-                g->setRow(static_cast<int>(i) + 1);
+                g->setRow(i + 1);
                 g->setCol(col);
                 g->setText(QString::fromStdString(numberToText(*value)));
             }
         }
     } catch (const RuntimeError& e) {
-        showExclamation("Impossible to read data from this file.\n" + QString::number(e.number()) +
-                        " : " + QString::fromStdString(e.description()));
+        showExclamation(failure + QString::number(e.number()) + " : " +
+                        QString::fromStdString(e.description()));
     }
 }
 
-void frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardModifiers) {
+void frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     FlexGrid* g = grid();
-    if (key == Qt::Key_Delete) {
+    // Ctrl+Tab moves when the keys go down: users (and xdotool) let go of Ctrl and Tab in
+    // either order, so the release of Tab does not reliably carry Ctrl.
+    if (key == Qt::Key_Tab && modifiers == Qt::ControlModifier) {
+        moveToNextCell();
+    } else if (key == Qt::Key_Delete) {
         g->setText({});
     } else if (key == Qt::Key_Backspace && !g->text().isEmpty()) {
         g->setText(g->text().chopped(1));
@@ -169,7 +211,11 @@ void frmAddViscosityGraph::MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardMod
 }
 
 void frmAddViscosityGraph::MSFlexGridCoordinate_KeyPress(const QString& text) {
-    if (text.isEmpty() || text == QStringLiteral("\b")) {
+    // Control characters (Backspace, the Tab of Ctrl+Tab, Enter, Escape) edit or move; they
+    // are never typed into a cell.
+    const bool control = std::any_of(text.begin(), text.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (text.isEmpty() || control) {
         return;
     }
     FlexGrid* g = grid();
@@ -186,10 +232,9 @@ void frmAddViscosityGraph::MSFlexGridCoordinate_KeyPress(const QString& text) {
     }
 }
 
-void frmAddViscosityGraph::MSFlexGridCoordinate_KeyUp(int key, Qt::KeyboardModifiers modifiers) {
-    if (key != Qt::Key_Tab || modifiers != Qt::ControlModifier) {
-        return;
-    }
+// Column 1 moves to column 2 of the same point, column 2 to column 1 of the next point,
+// scrolling so that the cell stays in view; after the last row the grid grows by a row.
+void frmAddViscosityGraph::moveToNextCell() {
     FlexGrid* g = grid();
     if (g->col() == 1) {
         g->setCol(2);
@@ -197,40 +242,16 @@ void frmAddViscosityGraph::MSFlexGridCoordinate_KeyUp(int key, Qt::KeyboardModif
     }
     const int next = g->row() + 1;
     if (next >= g->rows()) {
-        return; // no row after the last point row
+        if (next > kMaxPoints) {
+            return; // the editor holds no more points
+        }
+        g->setRows(next + 1); // a further point row
     }
     g->setRow(next);
     g->setCol(1);
     if (next >= 15) {
         g->setTopRow(next - 13);
     }
-}
-
-// Puts every point cell into the user's decimal separator and checks it; an empty
-// viscosity becomes 0. False (after the message) when a cell is not a number.
-bool frmAddViscosityGraph::normaliseGridNumbers(int& pointCount) {
-    FlexGrid* g = grid();
-    pointCount = 0;
-    for (int r = 1; r < g->rows(); ++r) {
-        if (g->textMatrix(r, 1).isEmpty()) {
-            continue;
-        }
-        ++pointCount;
-        for (int col = 1; col <= 2; ++col) {
-            QString text = g->textMatrix(r, col);
-            if (text.isEmpty()) {
-                text = QStringLiteral("0");
-            }
-            text = withUserSeparator(text);
-            g->setTextMatrix(r, col, text);
-            if (!checkNumericText(text) || !textToNumber(text.toStdString())) {
-                showInformation(
-                    "Some of the coordinates are not number ! Operation has been cancelled");
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 void frmAddViscosityGraph::btnSave_Click() {
@@ -244,19 +265,13 @@ void frmAddViscosityGraph::btnSave_Click() {
         txtClientReference->setFocus();
         return;
     }
-    int count = 0;
-    if (!normaliseGridNumbers(count)) {
+    PointArray points;
+    if (const std::optional<PointProblem> problem = readGridPoints(*grid(), points)) {
+        showInformation(problem->message);
+        grid()->setRow(problem->row);
+        grid()->setCol(problem->col);
+        MSFlexGridCoordinate->setFocus();
         return;
-    }
-    FlexGrid* g = grid();
-    PointArray points(static_cast<size_t>(count) + 1, {0, 0, 0});
-    size_t next = 0;
-    for (int r = 1; r < g->rows(); ++r) {
-        if (!g->textMatrix(r, 1).isEmpty()) {
-            points[next][0] = *textToNumber(g->textMatrix(r, 1).toStdString());
-            points[next][1] = *textToNumber(g->textMatrix(r, 2).toStdString());
-            ++next;
-        }
     }
     ViscosityGraphInput graph{lLiquidId, txtViscosityGraphName->text(), txtClientReference->text(),
                               sortAndMergePoints(points)};
@@ -264,7 +279,7 @@ void frmAddViscosityGraph::btnSave_Click() {
         return showMessage("Graph's name already exists ! Want you to overwrite it?.",
                            MessageIcon::None, {}, MessageButtons::YesNo) == MessageAnswer::Yes;
     });
-    if (settleSave(*this, outcome, txtViscosityGraphName)) {
+    if (settleSave(outcome, txtViscosityGraphName)) {
         refreshMainWindowGraphs();
         accept();
     }

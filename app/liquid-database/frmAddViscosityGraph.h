@@ -1,11 +1,14 @@
 #pragma once
-// The viscosity graph editor: the graph's name, its client reference and up to 50 points
-// (shear rate in 1/s, viscosity in mPa.s) typed into a grid or imported from a coordinate
-// file; Save stores the graph for the liquid through the editor's own connection and brings
-// the main window's graph list up to date.
+// The viscosity graph editor: the graph's name, its client reference and its points (shear
+// rate in 1/s, viscosity in mPa.s) typed into a grid of 50 point rows, which grows for a
+// longer graph, or imported from a coordinate file; Save stores the graph for the liquid
+// through the editor's own connection and brings the main window's graph lists up to date.
+#include "ViscosityPointGrid.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -18,8 +21,6 @@ class FlexGridView;
 class frmAddViscosityGraph : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kPointRows = 50;
-
     // Takes the liquid from the node selected in the main window's liquids tree.
     explicit frmAddViscosityGraph(QWidget* parent = nullptr);
 
@@ -33,14 +34,17 @@ public:
     void btnSave_Click();
     void btnCancel_Click();
     void btnGetCoordinateFromFile_Click();
-    // Fills the grid from a coordinate file; rows below the last point keep their texts.
+    // Shows these points, all of them, in place of the grid's (the modify command).
+    void setPoints(const std::vector<PointText>& points);
+    // Replaces the grid's points by those of a coordinate file. A file of more points than
+    // the editor holds is refused before anything changes.
     void importCoordinateFile(const QString& fileName);
 
     // Typing into the grid: the first character typed into a newly reached cell replaces
-    // its text, the following ones extend it.
+    // its text, the following ones extend it; Ctrl+Tab moves to the next cell, Delete
+    // empties the cell and Backspace takes its last character away.
     void MSFlexGridCoordinate_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void MSFlexGridCoordinate_KeyPress(const QString& text);
-    void MSFlexGridCoordinate_KeyUp(int key, Qt::KeyboardModifiers modifiers);
 
     QLineEdit* txtViscosityGraphName;
     QLineEdit* txtClientReference;
@@ -50,8 +54,9 @@ public:
     QPushButton* btnCancel;
 
 private:
-    bool normaliseGridNumbers(int& pointCount);
     void refreshMainWindowGraphs();
+    void fitGridToItsHeaders();
+    void moveToNextCell();
 
     std::int32_t lLiquidId = 0;
     int iEditRow = 0;

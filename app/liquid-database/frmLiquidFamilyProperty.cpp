@@ -24,6 +24,7 @@ frmLiquidFamilyProperty::frmLiquidFamilyProperty(QWidget* parent) : QDialog(pare
     setWindowTitle("Liquid's family properties");
     const SheetControls controls = buildSheet(this, sections(), 2);
     boxes_ = controls.boxes;
+    Picture1 = controls.Picture1;
     btnPrint = controls.btnPrint;
     richtxtLiquidFamilyGeneralInformation = boxes_[0];
     richtxtLiquidFamilyLiteratureReference = boxes_[1];
@@ -31,7 +32,7 @@ frmLiquidFamilyProperty::frmLiquidFamilyProperty(QWidget* parent) : QDialog(pare
 }
 
 void frmLiquidFamilyProperty::btnPrint_Click() {
-    printSheetOf(this, sections(), boxes_);
+    printSheetOf(this, sections(), boxes_, LogoPlace::CaptionStart);
 }
 
 } // namespace vorn

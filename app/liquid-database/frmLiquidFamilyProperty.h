@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -19,6 +20,7 @@ public:
 
     QTextEdit* richtxtLiquidFamilyGeneralInformation;
     QTextEdit* richtxtLiquidFamilyLiteratureReference;
+    QLabel* Picture1; // the program's logo
     QPushButton* btnPrint;
 
 private:

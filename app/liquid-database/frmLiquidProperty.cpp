@@ -29,6 +29,7 @@ frmLiquidProperty::frmLiquidProperty(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Liquid Properties");
     const SheetControls controls = buildSheet(this, sections(), 3);
     boxes_ = controls.boxes;
+    Picture1 = controls.Picture1;
     btnPrint = controls.btnPrint;
     richtxtLiquidIdentification = boxes_[0];
     richtxtGeneralLiquidInformation = boxes_[1];
@@ -40,7 +41,7 @@ frmLiquidProperty::frmLiquidProperty(QWidget* parent) : QDialog(parent) {
 }
 
 void frmLiquidProperty::btnPrint_Click() {
-    printSheetOf(this, sections(), boxes_);
+    printSheetOf(this, sections(), boxes_, LogoPlace::LeftOfCentre);
 }
 
 } // namespace vorn

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -23,6 +24,7 @@ public:
     QTextEdit* richtxtLiquidAndNonMetalCombination;
     QTextEdit* richtxtLiteratureReference;
     QTextEdit* richtxtSaleReference;
+    QLabel* Picture1; // the program's logo
     QPushButton* btnPrint;
 
 private:

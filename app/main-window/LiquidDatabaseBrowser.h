@@ -26,6 +26,8 @@ inline constexpr const char* kDeleteFailedMessage =
     "Impossible to delete this element from VORN database.";
 inline constexpr const char* kNoLiquidShownMessage =
     "No liquid is shown. Click a liquid in the liquids list first.";
+inline constexpr const char* kNoFamilyShownMessage =
+    "No liquid family is shown. Click a family in the liquids list first.";
 
 enum class GraphTest { NoData, Unstable, Correct };
 

@@ -5,7 +5,6 @@
 #include "Adapter.h"
 #include "Controls.h"
 #include "Declaration.h"
-#include "FlexGrid.h"
 #include "LineChart.h"
 #include "LiquidDatabaseBrowser.h"
 #include "Messages.h"
@@ -16,6 +15,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <cmath>
+#include <limits>
 
 using namespace vorn;
 
@@ -36,6 +38,17 @@ ResultSetPtr readGraphPoints(int graphId) {
 
 bool hasRows(const ResultSetPtr& rs) {
     return rs && rs->getNumberOfRows() > 0;
+}
+
+// A graph id read from a stored cell: a whole number that fits, else nothing (a cast of a
+// larger double would be undefined).
+std::optional<int> wholeGraphId(const std::string& cell) {
+    const std::optional<double> v = textToNumber(cell);
+    if (!v || *v != std::floor(*v) || *v < std::numeric_limits<int>::min() ||
+        *v > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*v);
 }
 
 // A stored number as the user reads it.
@@ -81,18 +94,24 @@ void LiquidDatabasePage::btnModifyViscoData_Click() {
         return;
     }
     const int graphId = chosenGraphId();
+    // Stored points in ascending shear rate. The editor shows every one of them, so that
+    // saving the graph again drops none; a graph longer than the editor holds is refused.
+    const ResultSetPtr points = readGraphPoints(graphId);
+    const int count = hasRows(points) ? points->getNumberOfRows() : 0;
+    if (count > kMaxPoints) {
+        showInformation(QString("This graph holds more than %1 points, more than the editor can "
+                                "show. It cannot be modified here.")
+                            .arg(kMaxPoints));
+        return;
+    }
+    std::vector<PointText> texts;
+    for (int i = 0; i < count; ++i) {
+        texts.push_back(
+            {localeText(points->getElement(i, 2)), localeText(points->getElement(i, 3))});
+    }
     frmAddViscosityGraph editor(this);
     editor.setLiquid(*shownLiquidId_, shownLiquidName_);
-    // Stored points in ascending shear rate; the editor holds 50 of them.
-    const ResultSetPtr points = readGraphPoints(graphId);
-    if (hasRows(points)) {
-        FlexGrid* grid = editor.grid();
-        const int n = std::min<int>(points->getNumberOfRows(), frmAddViscosityGraph::kPointRows);
-        for (int i = 0; i < n; ++i) {
-            grid->setTextMatrix(i + 1, 1, localeText(points->getElement(i, 2)));
-            grid->setTextMatrix(i + 1, 2, localeText(points->getElement(i, 3)));
-        }
-    }
+    editor.setPoints(texts);
     const ResultSetPtr graph = readGraph(graphId);
     editor.txtClientReference->setText(graph ? QString::fromStdString(graph->getElement(0, 3))
                                              : QString());
@@ -111,6 +130,7 @@ void LiquidDatabasePage::btnDeleteViscosityGraph_Click() {
         if (oDataMapper &&
             oDataMapper->deleteRecord("ViscosityGraph", std::to_string(chosenGraphId()))) {
             cbViscosityGraph->removeItem(index);
+            refillPressureLossGraphs();
         } else {
             showCritical(kDeleteFailedMessage);
         }
@@ -129,11 +149,10 @@ void LiquidDatabasePage::btnTestViscoData_Click() {
         oDataMapper ? oDataMapper->getRecord("LiquidId=" + std::to_string(*shownLiquidId_),
                                              "ViscosityGraph")
                     : ResultSetPtr{};
-    const std::optional<double> graphId =
-        graphs ? textToNumber(graphs->getElement(cbViscosityGraph->currentIndex(), 0))
+    const std::optional<int> graphId =
+        graphs ? wholeGraphId(graphs->getElement(cbViscosityGraph->currentIndex(), 0))
                : std::nullopt;
-    const ResultSetPtr points =
-        graphId ? readGraphPoints(static_cast<int>(*graphId)) : ResultSetPtr{};
+    const ResultSetPtr points = graphId ? readGraphPoints(*graphId) : ResultSetPtr{};
     switch (points ? testViscosityGraph(*points) : GraphTest::NoData) {
     case GraphTest::NoData:
         showExclamation("This graph contains no data.");

@@ -137,6 +137,9 @@ void LiquidDatabasePage::deleteelement_Click() {
     if (!deleted) {
         showCritical(kDeleteFailedMessage);
     }
+    // Deleting a family or a liquid deletes its graphs with it: the pressure-loss tab must
+    // not offer them any more. (The root's delete may have deleted some families.)
+    refillPressureLossGraphs();
 }
 
 // --- timers ---------------------------------------------------------------------------------
@@ -147,18 +150,45 @@ void LiquidDatabasePage::tmRefreshGUI_Timer() {
 }
 
 void LiquidDatabasePage::tmRefreshGraphList_Timer() {
+    refillPressureLossGraphs();
+    tmRefreshGraphList->stop();
+}
+
+void LiquidDatabasePage::refillPressureLossGraphs() {
     const ResultSetPtr graphs =
         oDataMapper ? oDataMapper->getRecord("", "ViscosityGraph") : ResultSetPtr{};
     if (auto* list = mainControl<QComboBox>("cbNonNewtonianLiquid")) {
         clearCombo(list);
         fillComboFromResultSet(list, graphs, "ViscosityGraphName");
     }
-    tmRefreshGraphList->stop();
 }
 
 // --- property sheets --------------------------------------------------------------------------
 
+namespace {
+
+// The row as the database holds it now; nullptr when no id is given or the row was deleted
+// since it was shown (a cascade from its family included).
+ResultSetPtr storedRow(const std::string& table, const std::optional<std::int32_t>& id) {
+    if (!id || !oDataMapper) {
+        return {};
+    }
+    ResultSetPtr row = oDataMapper->getRecord(table + "Id=" + std::to_string(*id), table);
+    return row->getNumberOfRows() > 0 ? row : ResultSetPtr{};
+}
+
+QString nameIn(const ResultSetPtr& row, const char* field) {
+    return QString::fromStdString(row->getElement(0, row->getColumnNumber(field)));
+}
+
+} // namespace
+
 void LiquidDatabasePage::btnMoreInfo_Click() {
+    const ResultSetPtr row = storedRow("Liquid", shownLiquidId_);
+    if (!row) {
+        showInformation(kNoLiquidShownMessage);
+        return;
+    }
     frmLiquidProperty sheet(this);
     const std::array<std::pair<QTextEdit*, const char*>, 6> sections{{
         {sheet.richtxtLiquidIdentification, "Liquid Identification"},
@@ -169,22 +199,25 @@ void LiquidDatabasePage::btnMoreInfo_Click() {
         {sheet.richtxtSaleReference, "Sales references"},
     }};
     for (const auto& [box, section] : sections) {
-        displayFieldsByCategory(box, selectedElementResultSet_, section, "LiquidFieldMembership");
+        displayFieldsByCategory(box, row, section, "LiquidFieldMembership");
     }
-    sheet.setWindowTitle("Liquid: " + tvLiquid->selectedText());
+    sheet.setWindowTitle("Liquid: " + nameIn(row, "LiquidName"));
     showModal(sheet);
 }
 
 void LiquidDatabasePage::btnMoreFamilyInfo_Click() {
+    const ResultSetPtr row = storedRow("LiquidFamily", shownFamilyId_);
+    if (!row) {
+        showInformation(kNoFamilyShownMessage);
+        return;
+    }
     try {
         frmLiquidFamilyProperty sheet(this);
-        displayFieldsByCategory(sheet.richtxtLiquidFamilyGeneralInformation,
-                                selectedElementResultSet_, "General Information",
-                                "LiquidFamilyFieldMembership");
-        displayFieldsByCategory(sheet.richtxtLiquidFamilyLiteratureReference,
-                                selectedElementResultSet_, "Literature Reference",
-                                "LiquidFamilyFieldMembership");
-        sheet.setWindowTitle("Liquid's family: " + tvLiquid->selectedText());
+        displayFieldsByCategory(sheet.richtxtLiquidFamilyGeneralInformation, row,
+                                "General Information", "LiquidFamilyFieldMembership");
+        displayFieldsByCategory(sheet.richtxtLiquidFamilyLiteratureReference, row,
+                                "Literature Reference", "LiquidFamilyFieldMembership");
+        sheet.setWindowTitle("Liquid's family: " + nameIn(row, "LiquidFamilyName"));
         showModal(sheet);
     } catch (const RuntimeError& e) {
         showCritical(QString::number(e.number()) + " : " + QString::fromStdString(e.description()),

@@ -226,6 +226,7 @@ void LiquidDatabasePage::tvLiquid_NodeClick(const QString& key) {
 
 void LiquidDatabasePage::showFamily(std::int32_t id) {
     selectedElementResultSet_ = readTable("LiquidFamilyId=" + std::to_string(id), "LiquidFamily");
+    shownFamilyId_ = id;
     frameLiquidFamilyProperty->setVisible(true);
     frameLiquidProperty->setVisible(false);
     for (size_t i = 0; i < lblLiquidFamilyInfo.size(); ++i) {
@@ -263,6 +264,7 @@ void LiquidDatabasePage::emptyFamilyLabels() {
     for (QLabel* label : lblLiquidFamilyInfo) {
         setLabelFromRecord(label, ResultSetPtr{}, "", 0);
     }
+    shownFamilyId_.reset();
 }
 
 void LiquidDatabasePage::emptyLiquidLabels() {

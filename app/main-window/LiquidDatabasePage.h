@@ -45,6 +45,9 @@ public:
     void deleteelement_Click();
     void tmRefreshGUI_Timer();
     void tmRefreshGraphList_Timer();
+    // Refills the graph list of the pressure-loss tab from the database, at once (the
+    // timer's work, also done after every delete).
+    void refillPressureLossGraphs();
     void lblLiquidInfo_Change(int index);
     void radioNewtonian_Click();
     void radioNonNewtonian_Click();
@@ -109,4 +112,6 @@ private:
     ResultSetPtr selectedElementResultSet_;
     std::optional<std::int32_t> shownLiquidId_;
     QString shownLiquidName_;
+    // The family the panel shows; its property sheet acts on it.
+    std::optional<std::int32_t> shownFamilyId_;
 };

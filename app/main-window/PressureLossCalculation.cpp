@@ -50,10 +50,11 @@ LiquidCheck checkLiquidBeforePipeSystem(const LiquidInputTexts& in, PipeSystemSi
     if (emptyOrZeroText(in.density)) {
         return density;
     }
+    const LiquidCheck viscosity{LiquidInputField::Viscosity,
+                                "Please specify value of liquid's viscosity before creating the " +
+                                    system + " pipes system"};
     if (in.newtonian && emptyOrZeroText(in.viscosity)) {
-        return {LiquidInputField::Viscosity,
-                "Please specify value of liquid's viscosity before creating the " + system +
-                    " pipes system"};
+        return viscosity;
     }
     if (in.nonNewtonian && in.graph.isEmpty()) {
         return {LiquidInputField::Graph,
@@ -64,6 +65,10 @@ LiquidCheck checkLiquidBeforePipeSystem(const LiquidInputTexts& in, PipeSystemSi
     }
     if (zeroOrNoNumber(in.density)) {
         return density;
+    }
+    // A Newtonian viscosity of "0.0" would give the pipe window nothing to compute with.
+    if (in.newtonian && zeroOrNoNumber(in.viscosity)) {
+        return viscosity;
     }
     return {};
 }

@@ -48,8 +48,8 @@ struct LiquidCheck {
 
 // The checks before a pipe-system window opens, in order: flow and density given (text not
 // empty and not "0"), a Newtonian viscosity given, a graph chosen for a shear-dependent
-// liquid, and flow and density not zero as numbers. A flow or density text that does not
-// read as a number is refused with its message as well.
+// liquid, then flow, density and a Newtonian viscosity not zero as numbers. A text of these
+// that does not read as a number is refused with its message as well.
 LiquidCheck checkLiquidBeforePipeSystem(const LiquidInputTexts& in, PipeSystemSide side);
 
 } // namespace vorn

@@ -3,7 +3,9 @@
 #include "NumberText.h"
 #include "ViscosityGraph.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vorn {
 
@@ -50,6 +52,75 @@ std::vector<double> firstPipes(const std::array<double, PipeSystemData::kSlots>&
 
 } // namespace
 
+Settling settleApparentViscosity(double first,
+                                 const std::function<std::optional<double>(double)>& pass,
+                                 int maxPasses) {
+    double mu = first;
+    for (int n = 0; n < std::max(maxPasses, 1); ++n) {
+        const double muOld = mu;
+        const std::optional<double> next = pass(muOld);
+        if (!next) {
+            return Settling::Refused;
+        }
+        mu = *next;
+        if (muOld == 0 || !(std::abs(mu - muOld) / muOld > 0.05)) {
+            return Settling::Settled;
+        }
+    }
+    return Settling::NotSettled;
+}
+
+namespace {
+
+// The calculator reads these columns by their exact names and quietly gives 0 without them.
+bool hasExactColumn(const CResultSet& table, const std::string& name) {
+    for (std::int32_t c = 0; c < table.getNumberOfColumns(); ++c) {
+        if (table.getFieldName(c) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> missingColumn(const CResultSet& materials, const CResultSet& elements) {
+    if (!hasExactColumn(materials, "PipeMaterialRoughnessCoeff")) {
+        return "PipeMaterialRoughnessCoeff";
+    }
+    for (const char* name : {"K1Coeff", "K2Coeff"}) {
+        if (!hasExactColumn(elements, name)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the liquid and the tables must give before any pipe is computed.
+PipeSystemFailure checkInputs(const CResultSet& materials, const CResultSet& elements,
+                              const PipeLiquid& liquid, PipeSystemResult& r) {
+    if (!(liquid.density > 0)) {
+        return PipeSystemFailure::LiquidDensity;
+    }
+    if (!liquid.nonNewtonian && !(liquid.kinematicViscosity > 0)) {
+        return PipeSystemFailure::LiquidViscosity;
+    }
+    if (const auto column = missingColumn(materials, elements)) {
+        r.missingColumn = *column;
+        return PipeSystemFailure::MissingColumn;
+    }
+    if (liquid.nonNewtonian && liquid.graph.size() < 2) {
+        return PipeSystemFailure::NoGraphPoints;
+    }
+    return PipeSystemFailure::None;
+}
+
+// The calculator answers a graph it cannot use with 0 (after its message); over a length
+// above 0 a usable graph never gives 0, as the least gradient it returns is 100 Pa/m.
+bool refusedByCalculator(double pressureDrop, double length) {
+    return pressureDrop == 0 && length > 0;
+}
+
+} // namespace
+
 PipeSystemResult computePipeSystem(const CVornCalculator& calc, const CResultSet& materials,
                                    const CResultSet& elements, const PipeSystemData& pipes,
                                    const PipeLiquid& liquid) {
@@ -59,6 +130,10 @@ PipeSystemResult computePipeSystem(const CVornCalculator& calc, const CResultSet
         v->assign(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
     }
     if (n <= 0) {
+        return r;
+    }
+    r.failure = checkInputs(materials, elements, liquid, r);
+    if (!r.succeeded()) {
         return r;
     }
     const auto quantities = quantitiesOf(pipes);
@@ -76,7 +151,7 @@ PipeSystemResult computePipeSystem(const CVornCalculator& calc, const CResultSet
         r.velocity[i] = calc.computeSpeed(liquid.flow, diameters[i]);
         r.reynold[i] = calc.computeReynoldNumber(viscosity, diameters[i], r.velocity[i]);
         r.lambda[i] =
-            calc.computeLambda(materials, r.reynold[i], diameters[i], pipes.pipeMaterials[i] + 1);
+            calc.computeLambda(materials, r.reynold[i], diameters[i], pipes.pipeMaterials[i]);
     };
 
     if (!liquid.nonNewtonian) {
@@ -94,19 +169,29 @@ PipeSystemResult computePipeSystem(const CVornCalculator& calc, const CResultSet
             // fittings at the apparent viscosity, until that viscosity settles.
             r.pressureDrop[i] = calc.computePressureDropForNonNewtonianLiquid(
                 liquid.flow, liquid.graph, diameters[i], lengths[i]);
-            double mu = calc.computeApparentViscosity(liquid.flow, r.pressureDrop[i], diameters[i],
-                                                      lengths[i]);
-            for (int pass = 0; pass < kMaxViscosityPasses; ++pass) {
-                const double muOld = mu;
-                hydraulics(i, liquid.density != 0 ? mu / liquid.density : 0.0);
-                equivalentLengths(static_cast<int>(i) + 1);
-                r.pressureDrop[i] = calc.computePressureDropForNonNewtonianLiquid(
-                    liquid.flow, liquid.graph, diameters[i], r.equivalentLength[i]);
-                mu = calc.computeApparentViscosity(liquid.flow, r.pressureDrop[i], diameters[i],
-                                                   r.equivalentLength[i]);
-                if (muOld == 0 || !(std::abs(mu - muOld) / muOld > 0.05)) {
-                    break;
-                }
+            if (refusedByCalculator(r.pressureDrop[i], lengths[i])) {
+                r.failure = PipeSystemFailure::UnstableGraph;
+                return r;
+            }
+            const double first = calc.computeApparentViscosity(liquid.flow, r.pressureDrop[i],
+                                                               diameters[i], lengths[i]);
+            const Settling settling =
+                settleApparentViscosity(first, [&](double mu) -> std::optional<double> {
+                    hydraulics(i, mu / liquid.density);
+                    equivalentLengths(static_cast<int>(i) + 1);
+                    r.pressureDrop[i] = calc.computePressureDropForNonNewtonianLiquid(
+                        liquid.flow, liquid.graph, diameters[i], r.equivalentLength[i]);
+                    if (refusedByCalculator(r.pressureDrop[i], r.equivalentLength[i])) {
+                        return std::nullopt;
+                    }
+                    return calc.computeApparentViscosity(liquid.flow, r.pressureDrop[i],
+                                                         diameters[i], r.equivalentLength[i]);
+                });
+            if (settling != Settling::Settled) {
+                r.failure = settling == Settling::Refused ? PipeSystemFailure::UnstableGraph
+                                                          : PipeSystemFailure::NoConvergence;
+                r.failedPipe = static_cast<int>(i);
+                return r;
             }
         }
     }
@@ -114,6 +199,39 @@ PipeSystemResult computePipeSystem(const CVornCalculator& calc, const CResultSet
         r.totalPressureDrop += r.pressureDrop[i];
     }
     return r;
+}
+
+std::optional<MessageRequest> failureNotice(const PipeSystemResult& result) {
+    const auto notice = [](std::string text, MessageIcon icon) {
+        MessageRequest m;
+        m.text = std::move(text);
+        m.icon = icon;
+        return m;
+    };
+    const std::string cannot = "Cannot compute the pressure drop. Reason: ";
+    switch (result.failure) {
+    case PipeSystemFailure::LiquidDensity:
+        return notice(cannot + "the liquid's density must be a positive value !",
+                      MessageIcon::Information);
+    case PipeSystemFailure::LiquidViscosity:
+        return notice(cannot + "the liquid's viscosity must be a positive value !",
+                      MessageIcon::Information);
+    case PipeSystemFailure::MissingColumn:
+        return notice(cannot + "the column " + result.missingColumn +
+                          " is missing from the pipe tables of the database !",
+                      MessageIcon::Critical);
+    case PipeSystemFailure::NoGraphPoints:
+        return notice(kNoCoordinatesMessage, MessageIcon::Critical);
+    case PipeSystemFailure::NoConvergence:
+        return notice(cannot + "the apparent viscosity of pipe n°" +
+                          std::to_string(result.failedPipe) + " does not settle within " +
+                          std::to_string(kMaxViscosityPasses) + " passes !",
+                      MessageIcon::Information);
+    case PipeSystemFailure::None:
+    case PipeSystemFailure::UnstableGraph:
+        break;
+    }
+    return std::nullopt;
 }
 
 CVornCalculator::PointArray graphPointsForCalculation(const CResultSet& coords) {

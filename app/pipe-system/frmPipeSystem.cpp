@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -38,12 +39,27 @@ constexpr std::array<ElementFamily, 8> kFamilies{{
     {"frameTransition", "Transitions", 35, 4},
 }};
 
-QLineEdit* outputBox(QWidget* parent, const QString& name) {
+// An output box wide enough for the longest text it is given, so no digit is cut off.
+// QLineEdit's own hint is 17 "x" wide plus its frame and margins; the padding is kept.
+QLineEdit* outputBox(QWidget* parent, const QString& name, const QString& longestText) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEnabled(false);
+    // Disabled keeps the box out of typing and the tab order; its value stays as legible as
+    // any other text.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    box->setPalette(palette);
+    const QFontMetrics fm = box->fontMetrics();
+    const int padding = box->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+    box->setMinimumWidth(fm.horizontalAdvance(longestText) + padding + 2);
     return box;
 }
+
+// Number texts carry up to 15 significant digits and a separator; lambda has 10 decimals.
+const QString kLongestNumber = QStringLiteral("0000000000.000000");
+const QString kLongestLambda = QStringLiteral("00.0000000000");
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip) {
     auto* b = new QPushButton(caption, parent);
@@ -60,6 +76,10 @@ frmPipeSystem::frmPipeSystem(QWidget* parent) : QDialog(parent) {
     buildBoards();
     buildInputFrame();
     buildResultFrame();
+    // The window keeps the width of its result rows, so it only grows and shrinks in height
+    // as rows come and go.
+    const QMargins margins = layout()->contentsMargins();
+    setMinimumWidth(frameResult->sizeHint().width() + margins.left() + margins.right());
     loadTables();
     initializePipeSystemForm();
 }
@@ -116,6 +136,12 @@ void frmPipeSystem::buildBoards() {
 
     layout->addWidget(board, 0, 0);
     layout->addWidget(framePipe, 1, 0);
+    // The boards keep their own height; the room beside the input frame stays below them.
+    layout->setRowStretch(2, 1);
+    // The hidden boards keep their place, as in a window laid out once for all its frames.
+    QSizePolicy policy = framePipe->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    framePipe->setSizePolicy(policy);
 }
 
 void frmPipeSystem::buildInputFrame() {
@@ -175,8 +201,14 @@ void frmPipeSystem::buildInputFrame() {
         elementFrames_[f] = frame;
         stack->addWidget(frame);
     }
-    grid->addWidget(stack, 4, 0, 1, 4);
-    static_cast<QGridLayout*>(layout())->addWidget(frameAddPipe, 0, 1, 2, 1);
+    grid->addWidget(stack, 4, 0, 1, 5);
+    grid->setColumnStretch(4, 1); // the inputs keep their width when the window is wide
+    auto* windowGrid = static_cast<QGridLayout*>(layout());
+    windowGrid->addWidget(frameAddPipe, 0, 1, 3, 1);
+    windowGrid->setColumnStretch(1, 1);
+    QSizePolicy policy = frameAddPipe->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    frameAddPipe->setSizePolicy(policy);
 
     selectWholeTextOnFocus(txtPipeLength);
     selectWholeTextOnFocus(txtPipeDiameterLength);
@@ -208,21 +240,22 @@ void frmPipeSystem::buildResultFrame() {
     for (int k = 0; k < kResultRows; ++k) {
         ResultRow& row = results[static_cast<size_t>(k)];
         const QString n = QString("_%1").arg(k);
-        row.txtPipeNumber = outputBox(frameResult, "txtPipeNumber" + n);
-        row.txtEquivalentPipeLength = outputBox(frameResult, "txtEquivalentPipeLength" + n);
+        row.txtPipeNumber = outputBox(frameResult, "txtPipeNumber" + n, "Pipe n°00");
+        row.txtEquivalentPipeLength =
+            outputBox(frameResult, "txtEquivalentPipeLength" + n, kLongestNumber);
         row.cbEquivalentPipeLength = new QComboBox(frameResult);
         row.cbEquivalentPipeLength->setObjectName("cbEquivalentPipeLength" + n);
         row.txtEquivalentPipeLengthSI = makeTwin(frameResult, "txtEquivalentPipeLengthSI" + n);
-        row.txtPressure = outputBox(frameResult, "txtPressure" + n);
+        row.txtPressure = outputBox(frameResult, "txtPressure" + n, kLongestNumber);
         row.cbPressure = new QComboBox(frameResult);
         row.cbPressure->setObjectName("cbPressure" + n);
         row.txtPressureSI = makeTwin(frameResult, "txtPressureSI" + n);
-        row.txtVelocity = outputBox(frameResult, "txtVelocity" + n);
+        row.txtVelocity = outputBox(frameResult, "txtVelocity" + n, kLongestNumber);
         row.cbVelocity = new QComboBox(frameResult);
         row.cbVelocity->setObjectName("cbVelocity" + n);
         fillCombo(row.cbVelocity, {"m/s", "ft/s"});
-        row.txtReynold = outputBox(frameResult, "txtReynold" + n);
-        row.txtLambda = outputBox(frameResult, "txtLambda" + n);
+        row.txtReynold = outputBox(frameResult, "txtReynold" + n, kLongestNumber);
+        row.txtLambda = outputBox(frameResult, "txtLambda" + n, kLongestLambda);
         const std::array<QWidget*, 9> cells{row.txtPipeNumber,
                                             row.txtEquivalentPipeLength,
                                             row.cbEquivalentPipeLength,
@@ -243,7 +276,7 @@ void frmPipeSystem::buildResultFrame() {
         connect(row.cbPressure, &QComboBox::activated, this, [this, k] { showResultRow(k); });
         connect(row.cbVelocity, &QComboBox::activated, this, [this, k] { cbVelocity_Click(k); });
     }
-    static_cast<QGridLayout*>(layout())->addWidget(frameResult, 2, 0, 1, 2);
+    static_cast<QGridLayout*>(layout())->addWidget(frameResult, 3, 0, 1, 2);
 }
 
 // The window's tables are read once and held while it lives.
@@ -301,10 +334,27 @@ void frmPipeSystem::initializePipeSystemForm() {
     if (cbPipeElementFamily->count() > 0) {
         selectComboIndex(cbPipeElementFamily, 0);
     }
-    frameResult->setVisible(false);
     framePipe->setVisible(false);
     frameAddPipe->setVisible(false);
+    showResultRows(0);
     clearPipeInputs();
+}
+
+// Rows 0 .. rows - 1 are shown; the window takes the height they need, and without rows
+// leaves the Results frame out.
+void frmPipeSystem::showResultRows(int rows) {
+    for (int k = 0; k < kResultRows; ++k) {
+        const ResultRow& row = results[static_cast<size_t>(k)];
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 row.txtPipeNumber, row.txtEquivalentPipeLength, row.cbEquivalentPipeLength,
+                 row.txtPressure, row.cbPressure, row.txtVelocity, row.cbVelocity, row.txtReynold,
+                 row.txtLambda}) {
+            w->setVisible(k < rows);
+        }
+    }
+    frameResult->setVisible(rows > 0);
+    layout()->activate();
+    resize(width(), sizeHint().height());
 }
 
 void frmPipeSystem::cbPipeElementFamily_Click() {

@@ -2,15 +2,18 @@
 // The pipe-system window of one side of the pump: a list of up to ten pipes, each with its
 // length, inner diameter, material and the quantities of 39 pipe elements; "Compute
 // Pressure Drop" shows one result row per pipe, "Close Window" computes, writes the side's
-// pressure drop and dynamic pressure into the main window and hides the window. The two
-// windows (inlet and outlet) live for the whole run and keep their pipes between openings;
-// the caption tells them apart.
+// pressure drop and dynamic pressure into the main window and hides the window. A
+// calculation that fails says why and writes nothing. The two windows (inlet and outlet)
+// live for the whole run and keep their pipes between openings; the caption tells them
+// apart.
 #include "CResultSet.h"
 #include "PipeSystemCalculation.h"
 
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -93,7 +96,8 @@ private:
     void loadTables();
     void initializePipeSystemForm();
     void clearPipeInputs();
-    void appendPipe();
+    bool appendPipe();
+    std::int32_t selectedMaterialId() const;
     void displayPipe(int n);
     bool checkPipeLimit();
     void setPipeInputsEnabled(bool enabled);
@@ -102,7 +106,8 @@ private:
     void refillPipeChoosers();
     void selectDefaultInputUnits();
     void showResultRow(int k);
-    PipeSystemResult calculate();
+    void showResultRows(int rows);
+    std::optional<PipeSystemResult> calculate();
 
     PipeSystemData pipes_;
     ResultSetPtr rsPipeMaterial;

@@ -29,6 +29,8 @@ namespace {
 constexpr int kFirstStarter = 32;
 constexpr int kFirstTransition = 35;
 constexpr int kLastTransition = 38;
+constexpr const char* kPipeLimitMessage =
+    "Cannot add another pipe. Limit of pipes per system has been reached !";
 
 // The number at the start of a text, blanks ignored, "." as decimal point; 0 when none.
 double leadingNumber(const QString& text) {
@@ -79,7 +81,7 @@ void frmPipeSystem::btnCreatePipeSystem_Click() {
             pipes_.clearPipe(i);
         }
         clearResults();
-        frameResult->setVisible(false);
+        showResultRows(0);
         pipes_.pipeCount = 0;
         refillPipeChoosers();
     }
@@ -89,8 +91,8 @@ void frmPipeSystem::btnCreatePipeSystem_Click() {
 // Starters only on the first pipe, transitions only on the later ones.
 bool frmPipeSystem::checkPipeLimit() {
     bool result = true;
-    if (pipes_.pipeCount >= kResultRows) {
-        showCritical("Cannot add another pipe. Limit of pipes per system has been reached !");
+    if (pipes_.pipeCount >= PipeSystemData::kMaxPipes) {
+        showCritical(kPipeLimitMessage);
         result = false;
     }
     const bool first = pipes_.pipeCount == 0;
@@ -115,6 +117,11 @@ void frmPipeSystem::btnAddPipe_Click() {
 }
 
 void frmPipeSystem::btnAddPipeToSystem_Click() {
+    // The frame stays open after the tenth pipe; an eleventh would have no result row.
+    if (pipes_.pipeCount >= PipeSystemData::kMaxPipes) {
+        showCritical(kPipeLimitMessage);
+        return;
+    }
     int invalid = 0;
     for (QLineEdit* box : txtElementQuantity) {
         invalid += validQuantity(box->text()) ? 0 : 1;
@@ -137,39 +144,63 @@ void frmPipeSystem::btnAddPipeToSystem_Click() {
         txtPipeDiameterLength->setFocus();
         return;
     }
-    appendPipe();
-    if (checkPipeLimit()) {
+    // A pipe that cannot be stored keeps the user's inputs, to be corrected.
+    if (appendPipe() && checkPipeLimit()) {
         clearPipeInputs();
     }
 }
 
-void frmPipeSystem::appendPipe() {
+namespace {
+
+// An emptied quantity box means none of that element.
+std::int32_t quantityOfText(const QString& text) {
+    return text.isEmpty() ? 0 : textToLong(text.toStdString());
+}
+
+double numberOfBox(const QLineEdit* box) {
+    const std::optional<double> v = textToNumber(box->text().toStdString());
+    if (!v) {
+        throw RuntimeError(errTypeMismatch);
+    }
+    return *v;
+}
+
+} // namespace
+
+// Every input is converted before the slot is touched, so a failure stores nothing.
+bool frmPipeSystem::appendPipe() {
     const int k = pipes_.pipeCount;
+    double length = 0;
+    double diameter = 0;
+    std::array<std::int32_t, PipeSystemData::kElements> quantities{};
     try {
-        if (k >= PipeSystemData::kSlots) {
+        if (k >= PipeSystemData::kMaxPipes) {
             throw RuntimeError(errSubscript);
         }
-        const auto slot = static_cast<size_t>(k);
-        auto number = [](const QLineEdit* box) {
-            const std::optional<double> v = textToNumber(box->text().toStdString());
-            if (!v) {
-                throw RuntimeError(errTypeMismatch);
-            }
-            return *v;
-        };
-        pipes_.pipeLengths[slot] = number(txtPipeLengthSI);
-        pipes_.pipeDiameters[slot] = number(txtPipeDiameterLengthSI);
-        pipes_.pipeMaterials[slot] = cbPipeMaterial->currentIndex();
+        length = numberOfBox(txtPipeLengthSI);
+        diameter = numberOfBox(txtPipeDiameterLengthSI);
         for (size_t i = 0; i < txtElementQuantity.size(); ++i) {
-            pipes_.elementQuantities[slot][i] =
-                textToLong(txtElementQuantity[i]->text().toStdString());
+            quantities[i] = quantityOfText(txtElementQuantity[i]->text());
         }
     } catch (const RuntimeError&) {
         showInformation("Error Occured while adding pipe to system !");
-        return;
+        return false;
     }
+    const auto slot = static_cast<size_t>(k);
+    pipes_.pipeLengths[slot] = length;
+    pipes_.pipeDiameters[slot] = diameter;
+    pipes_.pipeMaterials[slot] = selectedMaterialId();
+    pipes_.elementQuantities[slot] = quantities;
     pipes_.pipeCount = static_cast<std::int16_t>(k + 1);
     refillPipeChoosers();
+    return true;
+}
+
+// The material's PipeMaterialId, the key the friction factor looks the roughness up by;
+// -1 when no material is chosen.
+std::int32_t frmPipeSystem::selectedMaterialId() const {
+    const int position = cbPipeMaterial->currentIndex();
+    return position < 0 ? -1 : comboItemData(cbPipeMaterial, position);
 }
 
 void frmPipeSystem::displayPipe(int n) {
@@ -183,7 +214,8 @@ void frmPipeSystem::displayPipe(int n) {
     txtPipeDiameterLengthSI->setText(
         QString::fromStdString(numberToText(pipes_.pipeDiameters[slot])));
     convertFromSI(txtPipeDiameterLength, cbPipeDiameterLength, txtPipeDiameterLengthSI, 0);
-    skipErrors([&] { setComboIndexQuietly(cbPipeMaterial, pipes_.pipeMaterials[slot]); });
+    setComboIndexQuietly(cbPipeMaterial,
+                         cbPipeMaterial->findData(static_cast<int>(pipes_.pipeMaterials[slot])));
     for (size_t i = 0; i < txtElementQuantity.size(); ++i) {
         txtElementQuantity[i]->setText(QString::number(pipes_.elementQuantities[slot][i]));
     }
@@ -231,7 +263,7 @@ void frmPipeSystem::cbDeletePipe_Click() {
     refillPipeChoosers();
     frameAddPipe->setVisible(false);
     clearResults();
-    frameResult->setVisible(false);
+    showResultRows(0);
 }
 
 // A length or diameter may be 0 while typed ("Add Pipe" refuses it), never negative.

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Declaration.h"
 #include "MainWindowAccess.h"
+#include "Messages.h"
 #include "NumberText.h"
 #include "SkipErrors.h"
 #include "ValueField.h"
@@ -34,8 +35,9 @@ void setMainTwin(const char* name, const QString& text) {
 
 } // namespace
 
-// The liquid as the main window's pressure-loss tab describes it at this moment.
-PipeSystemResult frmPipeSystem::calculate() {
+// The liquid as the main window's pressure-loss tab describes it at this moment; a failed
+// calculation is told to the user and gives nothing, so no caller can take it for a result.
+std::optional<PipeSystemResult> frmPipeSystem::calculate() {
     PipeLiquid liquid;
     liquid.flow = mainTwin("txtLiquidFlowSI");
     liquid.density = mainTwin("txtLiquidDensitySI");
@@ -54,11 +56,19 @@ PipeSystemResult frmPipeSystem::calculate() {
         liquid.graph =
             coords ? graphPointsForCalculation(*coords) : CVornCalculator::PointArray(1, {0, 0, 0});
     }
+    if (!oCalculator) {
+        return std::nullopt;
+    }
     const CResultSet empty;
-    PipeSystemResult r =
-        oCalculator ? computePipeSystem(*oCalculator, rsPipeMaterial ? *rsPipeMaterial : empty,
-                                        rsPipeElement ? *rsPipeElement : empty, pipes_, liquid)
-                    : PipeSystemResult{};
+    PipeSystemResult r = computePipeSystem(*oCalculator, rsPipeMaterial ? *rsPipeMaterial : empty,
+                                           rsPipeElement ? *rsPipeElement : empty, pipes_, liquid);
+    if (!r.succeeded()) {
+        if (const auto notice = failureNotice(r)) {
+            const QString text = QString::fromStdString(notice->text);
+            notice->icon == MessageIcon::Critical ? showCritical(text) : showInformation(text);
+        }
+        return std::nullopt;
+    }
     totalPressureDrop_ = r.totalPressureDrop;
     lastResult_ = r;
     return r;
@@ -85,7 +95,9 @@ void frmPipeSystem::showResultRow(int k) {
     if (row.txtPressureSI->text().isEmpty()) {
         row.txtPressure->clear();
     } else {
-        convertFromSI(row.txtPressure, row.cbPressure, row.txtPressureSI, 0);
+        // Metres of liquid column need the liquid's density.
+        convertFromSI(row.txtPressure, row.cbPressure, row.txtPressureSI,
+                      mainTwin("txtLiquidDensitySI"));
     }
 }
 
@@ -119,29 +131,23 @@ void frmPipeSystem::btnComputePressureDrop_Click() {
     if (pipes_.pipeCount == 0) {
         return;
     }
-    const PipeSystemResult r = calculate();
+    const std::optional<PipeSystemResult> r = calculate();
     clearResults();
+    if (!r) {
+        showResultRows(0);
+        return;
+    }
     for (int i = 0; i < pipes_.pipeCount && i < kResultRows; ++i) {
         ResultRow& row = results[static_cast<size_t>(i)];
         const auto p = static_cast<size_t>(i);
         row.txtPipeNumber->setText(QString("Pipe n°%1").arg(i));
-        row.txtEquivalentPipeLengthSI->setText(numberText(r.equivalentLength[p]));
-        row.txtPressureSI->setText(numberText(r.pressureDrop[p]));
-        showVelocity(row.txtVelocity, row.cbVelocity, r.velocity[p]);
-        row.txtReynold->setText(numberText(r.reynold[p]));
-        row.txtLambda->setText(numberText(r.lambda[p]));
+        row.txtEquivalentPipeLengthSI->setText(numberText(r->equivalentLength[p]));
+        row.txtPressureSI->setText(numberText(r->pressureDrop[p]));
+        showVelocity(row.txtVelocity, row.cbVelocity, r->velocity[p]);
+        row.txtReynold->setText(numberText(r->reynold[p]));
+        row.txtLambda->setText(numberText(r->lambda[p]));
     }
-    // The frame shows one row per pipe.
-    for (int k = 0; k < kResultRows; ++k) {
-        const ResultRow& row = results[static_cast<size_t>(k)];
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 row.txtPipeNumber, row.txtEquivalentPipeLength, row.cbEquivalentPipeLength,
-                 row.txtPressure, row.cbPressure, row.txtVelocity, row.cbVelocity, row.txtReynold,
-                 row.txtLambda}) {
-            w->setVisible(k < pipes_.pipeCount);
-        }
-    }
-    frameResult->setVisible(true);
+    showResultRows(pipes_.pipeCount);
 }
 
 // The side is told by the caption, which the main window prefixes with "Inlet " or
@@ -151,10 +157,15 @@ void frmPipeSystem::btnClose_Click() {
     const char* dropTwin = inlet ? "txtInletDropPressureSI" : "txtOutletDropPressureSI";
     const char* dynamicTwin = inlet ? "txtDynamicInletPressureSI" : "txtDynamicOutletPressureSI";
     if (pipes_.pipeCount > 0) {
-        const PipeSystemResult r = calculate();
+        // A calculation that failed leaves the main window's drop as it was: not computed.
+        const std::optional<PipeSystemResult> r = calculate();
+        if (!r) {
+            hide();
+            return;
+        }
         // "0" first, so that the total arrives as a change even when it equals the last one.
         setMainTwin(dropTwin, QStringLiteral("0"));
-        setMainTwin(dropTwin, numberText(r.totalPressureDrop));
+        setMainTwin(dropTwin, numberText(r->totalPressureDrop));
         if (inlet) {
             if (auto* unit = mainControl<QComboBox>("cbInletDropPressure");
                 unit && unit->count() > 0) {
@@ -162,7 +173,7 @@ void frmPipeSystem::btnClose_Click() {
             }
         }
         const size_t pipe = inlet ? static_cast<size_t>(pipes_.pipeCount - 1) : 0;
-        const double velocity = pipe < r.velocity.size() ? r.velocity[pipe] : 0.0;
+        const double velocity = pipe < r->velocity.size() ? r->velocity[pipe] : 0.0;
         const double density = mainTwin("txtLiquidDensitySI");
         setMainTwin(
             dynamicTwin,

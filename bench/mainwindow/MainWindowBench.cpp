@@ -4,6 +4,7 @@
 #include "Declaration.h"
 #include "FlexGrid.h"
 #include "PumpSelectionPage.h"
+#include "QtBenchmarkMain.h"
 #include "Settings.h"
 #include "TestDatabase.h"
 #include "TestHooks.h"
@@ -99,14 +100,5 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString settings = QDir::temp().filePath("vorn-bench-settings");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
-    vorn::installSettingsHook();
-    vorn::saveSetting("VORN", "Measurement", "System", "1");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorn::bench::runWindowBenchmarks(argc, argv);
 }

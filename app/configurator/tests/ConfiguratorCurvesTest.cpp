@@ -2,7 +2,19 @@
 // the main window.
 #include "ConfiguratorFixture.h"
 #include "LineChart.h"
+#include "ModalDisplay.h"
+#include "PdfText.h"
+#include "PrinterDevice.h"
+#include "PumpGrid.h"
+#include "frmGraph.h"
 #include "frmGraphReport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <cmath>
 
@@ -51,4 +63,129 @@ TEST_F(ConfiguratorFixture, FailingCurveSaysSoAndKeepsTheChart) {
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error Occured. Type mismatch"});
     EXPECT_EQ(messages.messages.at(0).icon, MessageIcon::Critical);
     EXPECT_EQ(chart.rowLabels(), before);
+}
+
+namespace {
+
+// What a curve window showed when it was opened.
+struct ShownGraph {
+    QString caption;
+    QString title;
+    QStringList rows;
+    QString yTitle;
+    int statLine = -1;
+};
+
+class CurveWindowTest : public ConfiguratorFixture {
+protected:
+    // Runs `click` and records every curve window it opens; `inWindow` acts in each.
+    std::vector<ShownGraph> graphsOpenedBy(const std::function<void()>& click,
+                                           const std::function<void(frmGraph&)>& inWindow = {}) {
+        std::vector<ShownGraph> shown;
+        const ModalHookScope hook([&](QDialog& dialog) {
+            auto& graph = dynamic_cast<frmGraph&>(dialog);
+            shown.push_back({graph.windowTitle(), graph.MSChart1->titleText(),
+                             graph.MSChart1->rowLabels(), graph.MSChart1->yAxisTitle(),
+                             graph.MSChart1->statLineFlag()});
+            if (inWindow) {
+                inWindow(graph);
+            }
+            return 0;
+        });
+        click();
+        return shown;
+    }
+    static QString pdfFile() {
+        const QString dir = qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath());
+        QDir().mkpath(dir);
+        const QString file = QDir(dir).filePath(
+            QString("%1.pdf").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        QFile::remove(file);
+        return file;
+    }
+    static QString withoutBlanks(QString text) { return text.remove(QRegularExpression("\\s")); }
+};
+
+} // namespace
+
+TEST_F(CurveWindowTest, EachButtonOpensANewWindowWithItsCurve) {
+    const auto frm = opened("1");
+    ASSERT_TRUE(frm);
+    frm->show();
+    const QString pump = frm->pumpList()->textMatrix(1, 2);
+    const QString speed = frm->pumpList()->textMatrix(1, kSpeedColumn);
+    const auto twice = graphsOpenedBy([&] {
+        QTest::mouseClick(frm->btnGraphPn, Qt::LeftButton);
+        QTest::mouseClick(frm->btnGraphPn, Qt::LeftButton);
+    });
+    ASSERT_EQ(twice.size(), 2u);
+    EXPECT_EQ(twice[0].caption,
+              "Shaft Power at a differential pressure of 5 bar and a viscosity of 1 mPa.s");
+    EXPECT_EQ(twice[0].title, pump);
+    EXPECT_EQ(twice[0].yTitle, "Power (kW)");
+    EXPECT_EQ(twice[0].statLine, LineChart::kStatLineNone);
+    EXPECT_EQ(twice[1].rows, twice[0].rows);
+
+    const auto capacity =
+        graphsOpenedBy([&] { QTest::mouseClick(frm->btnGraphQn, Qt::LeftButton); });
+    ASSERT_EQ(capacity.size(), 1u);
+    EXPECT_EQ(capacity[0].caption, "Effective capacity at a rotational speed of " + speed +
+                                       " rev/min and a viscosity of 1 mPa.s");
+    EXPECT_EQ(capacity[0].rows.value(1), "0.5");
+    const auto npsh =
+        graphsOpenedBy([&] { QTest::mouseClick(frm->btnGraphNpshn, Qt::LeftButton); });
+    ASSERT_EQ(npsh.size(), 1u);
+    EXPECT_EQ(npsh[0].caption, "Net positive suction head at a viscosity of 1 mPa.s");
+    EXPECT_EQ(npsh[0].yTitle, "NPSHr (m)");
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(CurveWindowTest, UsCurvesShowTheReratedViscosity) {
+    const auto frm = opened("2");
+    ASSERT_TRUE(frm);
+    frm->txtInputDynamicViscositySI->setText("0.5"); // as a re-rating leaves it
+    const auto shown = graphsOpenedBy([&] { frm->btnGraphQn_Click(); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].caption.endsWith(" RPM and a viscosity of 500 Cps"))
+        << shown[0].caption.toStdString();
+    EXPECT_EQ(shown[0].yTitle, "Capacity (GPM)");
+}
+
+TEST_F(CurveWindowTest, PrintsLogoTitleCaptionAndChartWithoutTheClipboard) {
+    const auto frm = opened("1");
+    ASSERT_TRUE(frm);
+    const QString file = pdfFile();
+    QGuiApplication::clipboard()->setText("kept");
+    const auto shown = graphsOpenedBy([&] { frm->btnGraphNpshn_Click(); },
+                                      [&](frmGraph& graph) {
+                                          const PrinterFactoryScope pdf(pdfPrinterFactory(file));
+                                          graph.show();
+                                          QTest::mouseClick(graph.btnPrint, Qt::LeftButton);
+                                          EXPECT_TRUE(graph.btnPrint->isEnabled());
+                                      });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    bool found = false;
+    for (const QString& text : pdfTexts(file)) {
+        found = found || (withoutBlanks(text).contains(withoutBlanks(shown[0].title)) &&
+                          withoutBlanks(text).contains(withoutBlanks(shown[0].caption)));
+    }
+    EXPECT_TRUE(found) << pdfTexts(file).join("|").toStdString();
+}
+
+TEST_F(CurveWindowTest, CancelledOrFailedPrint) {
+    frmGraph graph;
+    graph.MSChart1->setTitleText("AV-TEST");
+    {
+        const PrinterFactoryScope cancel(
+            [](QWidget*) { return std::unique_ptr<QPagedPaintDevice>(); });
+        graph.btnPrint_Click();
+    }
+    EXPECT_TRUE(messageTexts().empty());
+    // A printer that cannot take the page: the user hears of it once, after the print.
+    const PrinterFactoryScope broken(pdfPrinterFactory("/nonexistent-folder/graph.pdf"));
+    graph.btnPrint_Click();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"The graph could not be printed."});
+    EXPECT_TRUE(graph.btnPrint->isEnabled());
 }

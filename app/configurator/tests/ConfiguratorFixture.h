@@ -5,7 +5,15 @@
 #include "PumpSelectionPage.h"
 #include "frmPumpConfigurator.h"
 
+#include <QString>
+
 #include <memory>
+#include <ostream>
+
+// Readable failures for texts of the windows.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace vorn::test {
 

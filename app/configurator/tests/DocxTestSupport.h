@@ -15,12 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace vorn::test {
 

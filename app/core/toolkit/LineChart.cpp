@@ -9,7 +9,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -25,7 +24,9 @@ double positionOf(int row) {
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kScreenDpi = 96.0; // 15 twips per pixel
-constexpr double kLayoutMargin = 9; // the chart layout's own margin on either side
+// What the chart's title item keeps free on either side of its text, with a pixel for the
+// rounding of the text's own measure.
+constexpr double kTitleTextMargin = 5.0;
 } // namespace
 
 LineChart::LineChart(QWidget* parent)
@@ -48,6 +49,8 @@ LineChart::LineChart(QWidget* parent)
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setVisible(false);
     connect(chart_, &QChart::plotAreaChanged, this, &LineChart::placeAxisLabels);
+    // A picture lays the chart out at another size: the title's lines follow every size.
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, &LineChart::showTitle);
     rebuildAxis();
 }
 
@@ -150,7 +153,7 @@ QStringList LineChart::axisLabels() const {
 
 void LineChart::setTitleText(const QString& title) {
     title_ = title;
-    applyTitle();
+    showTitle();
 }
 QString LineChart::titleText() const {
     return title_;
@@ -158,44 +161,49 @@ QString LineChart::titleText() const {
 
 void LineChart::setTitleWordWrap(bool wrap) {
     titleWordWrap_ = wrap;
-    applyTitle();
+    showTitle();
 }
 
-void LineChart::applyTitle() {
-    chart_->setTitle(shownTitle(chart_->size().width()));
-}
-
-// The title is set before the chart is laid out at a new width: set while the chart's
-// layout runs, it would keep the height the title had before.
-QString LineChart::shownTitle(double width) const {
-    const QFontMetricsF metrics(chart_->titleFont());
-    const QMarginsF margins = chart_->margins();
-    // Room the chart's layout leaves the title, less a little for its own spacing.
-    const double room = width - margins.left() - margins.right() - 2 * kLayoutMargin - 8;
-    if (!titleWordWrap_ || room <= 0 || metrics.horizontalAdvance(title_) <= room) {
-        return title_;
+QStringList LineChart::titleLines() const {
+    if (!titleWordWrap_) {
+        return {title_};
     }
-    // The chart lays its title out as rich text: lines joined by line breaks, each escaped.
+    // The room the chart's layout leaves the title: its contents less the chart's margins
+    // and the title item's own margins.
+    const double contents = chart_->layout() != nullptr ? chart_->layout()->contentsRect().width()
+                                                        : chart_->size().width();
+    const QMargins margins = chart_->margins();
+    const double available = contents - margins.left() - margins.right() - 2 * kTitleTextMargin;
+    const QFontMetricsF metrics(chart_->titleFont());
     QStringList lines;
     QString line;
-    for (const QString& word : title_.split(QLatin1Char(' '))) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
-            lines << line.toHtmlEscaped();
+    for (const QString& word : title_.split(' ')) {
+        const QString joined = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(joined) > available) {
+            lines << line;
             line = word;
         } else {
-            line = longer;
+            line = joined;
         }
     }
-    lines << line.toHtmlEscaped();
-    return lines.join(QStringLiteral("<br>"));
+    lines << line;
+    return lines;
 }
 
-void LineChart::resizeEvent(QResizeEvent* event) {
-    chart_->setTitle(shownTitle(event->size().width()));
-    QChartView::resizeEvent(event);
+void LineChart::showTitle() {
+    const QStringList lines = titleLines();
+    if (lines.size() <= 1) {
+        chart_->setTitle(title_);
+        return;
+    }
+    // Rich text is the chart title's only way to more than one line.
+    QStringList escaped;
+    for (const QString& line : lines) {
+        escaped << line.toHtmlEscaped();
+    }
+    chart_->setTitle(QStringLiteral("<center>") + escaped.join(QStringLiteral("<br>")) +
+                     QStringLiteral("</center>"));
 }
-
 void LineChart::setXAxisTitle(const QString& title) {
     xAxis_->setTitleText(title);
 }
@@ -271,13 +279,11 @@ void LineChart::rebuildRegression() {
 // print shows what the screen shows.
 void LineChart::renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const {
     const QRectF old = chart_->geometry();
-    chart_->setTitle(shownTitle(layout.width()));
     chart_->setGeometry(QRectF(QPointF(0, 0), layout));
     if (chart_->layout() != nullptr) {
         chart_->layout()->activate();
     }
     scene()->render(painter, target, QRectF(QPointF(0, 0), layout), Qt::IgnoreAspectRatio);
-    chart_->setTitle(shownTitle(old.width()));
     chart_->setGeometry(old);
 }
 

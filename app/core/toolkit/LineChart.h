@@ -57,11 +57,14 @@ public:
     QList<double> values() const { return values_; }
 
     void setTitleText(const QString& title);
+    // The title as set, whatever lines it is shown on.
     QString titleText() const;
-    // With word wrap a title wider than the chart is broken into lines at its blanks;
-    // without (the default) it stays on one line and is cut to the chart's width.
+    // With word wrap a title wider than the chart breaks between words onto further lines
+    // (also in picture() and renderTo()); without it a title too wide is cut short.
     void setTitleWordWrap(bool wrap);
     bool titleWordWrap() const { return titleWordWrap_; }
+    // The title's lines as shown at the chart's present size.
+    QStringList titleLines() const;
     void setXAxisTitle(const QString& title);
     QString xAxisTitle() const;
     void setYAxisTitle(const QString& title);
@@ -87,17 +90,11 @@ public:
     // Puts picture() on the system clipboard.
     void copyToClipboard() const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    void showTitle();
     void rebuildAxis();
     void placeAxisLabels();
     void rebuildRegression();
-    // Shows the title for the chart's present width, wrapped when asked to.
-    void applyTitle();
-    // The title as shown at `width`: one line, or lines broken at blanks under word wrap.
-    QString shownTitle(double width) const;
     void renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const;
 
     QChart* chart_;
@@ -106,8 +103,6 @@ private:
     QValueAxis* xAxis_;
     std::vector<QGraphicsSimpleTextItem*> axisLabels_; // owned by the chart
     QValueAxis* yAxis_;
-    QString title_;
-    bool titleWordWrap_ = false;
     QStringList labels_;
     QList<double> values_;
     int chartType_ = kChartType2dLine;
@@ -115,6 +110,8 @@ private:
     int divisionsPerLabel_ = 1;
     int divisionsPerTick_ = 1;
     int statLineFlag_ = kStatLineNone;
+    QString title_;
+    bool titleWordWrap_ = false;
 };
 
 } // namespace vorn

@@ -3,8 +3,9 @@
 #include "LiquidDatabaseWriter.h"
 #include "CDataMapper.h"
 #include "Declaration.h"
-#include "TestDatabase.h"
+#include "Sqlite.h"
 #include "TestHooks.h"
+#include "WriterDatabaseTest.h"
 #include "frmAddLiquid.h"
 
 #include <QComboBox>
@@ -13,15 +14,8 @@
 namespace vorn {
 namespace {
 
-class LiquidDatabaseWriterTest : public ::testing::Test {
+class LiquidDatabaseWriterTest : public WriterDatabaseTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = makeTestDatabase(testDatabasePath(std::string(info->name()) + ".db"), true);
-        sDBPath = path;
-        setSavePause(std::chrono::milliseconds(0));
-    }
-    void TearDown() override { sDBPath.clear(); }
     int rows(const std::string& condition, const std::string& table) {
         CDataMapper mapper;
         EXPECT_TRUE(mapper.openDBConnection(path));
@@ -30,7 +24,6 @@ protected:
     ViscosityGraphInput graph(const QString& name, const QString& reference) const {
         return {5, name, reference, {{1, 300, 0}, {5, 150, 0}, {0, 0, 0}}};
     }
-    std::string path;
     MessageRecorder messages;
 };
 
@@ -61,6 +54,8 @@ TEST_F(LiquidDatabaseWriterTest, MissingFileAndRefusedRowsWriteNothing) {
 }
 
 TEST_F(LiquidDatabaseWriterTest, AddLiquidDialogWritesEveryColumnByPosition) {
+    SqliteConnection::openExisting(path).execute(
+        "insert into LiquidFamily (LiquidFamilyId, LiquidFamilyName) values (70000, 'Far')");
     frmAddLiquid dialog;
     dialog.setLiquidFamilyId(70000); // family ids are 32-bit
     dialog.setInputText("txtLiquidName", "Ketchup");
@@ -96,11 +91,14 @@ TEST_F(LiquidDatabaseWriterTest, GraphIsStoredWithItsReferenceAndPoints) {
     EXPECT_EQ(rows("ViscosityGraphId=2", "ViscosityCoord"), 1);
     EXPECT_EQ(rows("", "ClientReference"), 2); // "ref-1" is the stored "REF-1"
 
-    // A stored name that differs only in case cannot take the points.
-    EXPECT_EQ(saveViscosityGraph(path, graph("g1", "REF-3"), [] { return true; }),
+    // A liquid that is not in the database takes no graph: nothing is left behind.
+    ViscosityGraphInput orphan = graph("G2", "REF-4");
+    orphan.lLiquidId = 999;
+    EXPECT_EQ(saveViscosityGraph(path, orphan, [] { return true; }),
               SaveOutcome::TransactionFailed);
     EXPECT_EQ(messages.texts().back(), kTransactionFailedMessage);
-    EXPECT_EQ(rows("ClientReferenceId='REF-3'", "ClientReference"), -1);
+    EXPECT_EQ(rows("ClientReferenceId='REF-4'", "ClientReference"), -1);
+    EXPECT_EQ(rows("", "ViscosityGraph"), 2);
 }
 
 } // namespace

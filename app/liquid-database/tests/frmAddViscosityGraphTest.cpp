@@ -1,17 +1,15 @@
-// The viscosity graph editor: typing into the point grid, importing a coordinate file, the
-// checks of Save; and the print of a property sheet.
+// The viscosity graph editor: typing into the point grid, importing a coordinate file and
+// the checks of Save.
 #include "frmAddViscosityGraph.h"
 #include "Declaration.h"
 #include "FlexGrid.h"
-#include "PrinterDevice.h"
+#include "FlexGridView.h"
 #include "TestHooks.h"
-#include "frmLiquidProperty.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vorn {
@@ -61,42 +59,98 @@ TEST_F(frmAddViscosityGraphTest, TypingReplacesANewCellAndExtendsTheSameCell) {
     EXPECT_EQ(grid()->textMatrix(1, 1), "4");
 }
 
-TEST_F(frmAddViscosityGraphTest, CtrlTabWalksThroughThePoints) {
-    grid()->click(3, 1);
-    editor.MSFlexGridCoordinate_KeyUp(Qt::Key_Tab, Qt::ControlModifier);
+// Real keys on the grid view: Ctrl+Tab moves to the next cell and types nothing.
+TEST_F(frmAddViscosityGraphTest, CtrlTabWalksThroughThePointsWithRealKeys) {
+    editor.show();
+    FlexGridView* view = editor.MSFlexGridCoordinate;
+    const auto clickCell = [&](int row, int col) {
+        const QRect cell = view->visualRect(grid()->index(row, col));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickCell(3, 1);
+    QTest::keyClick(view, Qt::Key_5);
+    QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(grid()->textMatrix(3, 1), "5");
     EXPECT_EQ(grid()->row(), 3);
     EXPECT_EQ(grid()->col(), 2);
+    QTest::keyClicks(view, "20");
+    // Ctrl let go before Tab, as many users (and xdotool) do.
+    QTest::keyPress(view, Qt::Key_Control);
+    QTest::keyPress(view, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(view, Qt::Key_Control);
+    QTest::keyRelease(view, Qt::Key_Tab);
+    EXPECT_EQ(grid()->textMatrix(3, 2), "20");
+    EXPECT_EQ(grid()->row(), 4);
+    EXPECT_EQ(grid()->col(), 1);
+
     grid()->click(14, 2);
-    editor.MSFlexGridCoordinate_KeyUp(Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(grid()->row(), 15);
     EXPECT_EQ(grid()->col(), 1);
     EXPECT_EQ(grid()->topRow(), 2);
+
+    // After the last row the grid grows by a point row.
+    grid()->click(50, 2);
+    QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(grid()->rows(), 52);
+    EXPECT_EQ(grid()->row(), 51);
+    EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(frmAddViscosityGraphTest, ImportFillsTheRowsOfTheFile) {
-    grid()->setTextMatrix(4, 1, "keep");
+QByteArray coordinateFile(int count, int listed) {
+    QByteArray text = QByteArray::number(count) + "\r\n";
+    for (int i = 1; i <= listed; ++i) {
+        text += QByteArray::number(i) + " " + QByteArray::number(2000 - i) + "\r\n";
+    }
+    return text;
+}
+
+TEST_F(frmAddViscosityGraphTest, ImportReplacesThePointsOfTheGrid) {
+    for (int r = 1; r <= 5; ++r) {
+        grid()->setTextMatrix(r, 1, "7");
+        grid()->setTextMatrix(r, 2, "old");
+    }
     editor.importCoordinateFile(tempFile(
         "sample.dmu", "Graph of sample 7\r\n\r\n3\r\n10 850\r\n100   420\r\n1000 12.5\r\n"));
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(grid()->textMatrix(1, 1), "10");
     EXPECT_EQ(grid()->textMatrix(2, 2), "420");
     EXPECT_EQ(grid()->textMatrix(3, 2), "12.5");
-    EXPECT_EQ(grid()->textMatrix(4, 1), "keep");
+    EXPECT_EQ(grid()->textMatrix(4, 1), ""); // older points go
+    EXPECT_EQ(grid()->textMatrix(5, 2), "");
 
-    editor.importCoordinateFile(tempFile("short.dmu", "5\r\n1 2\r\n3 4\r\n5 6\r\n"));
+    // 60 points: the grid grows and shows them all.
+    editor.importCoordinateFile(tempFile("sixty.dmu", coordinateFile(60, 60)));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(grid()->rows(), 61);
+    EXPECT_EQ(grid()->textMatrix(60, 2), "1940");
+
+    // A file that states 5 points and lists 3: the 3 arrive, then the message.
+    editor.importCoordinateFile(tempFile("short.dmu", coordinateFile(5, 3)));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text,
               "Impossible to read data from this file.\n13 : Type mismatch");
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(grid()->textMatrix(3, 2), "6");
+    EXPECT_EQ(grid()->textMatrix(3, 2), "1997");
+    EXPECT_EQ(grid()->textMatrix(4, 1), "");
+    EXPECT_EQ(grid()->rows(), 51);
+
+    // More points than a graph holds: refused before anything changes.
+    editor.importCoordinateFile(tempFile("long.dmu", coordinateFile(1000, 1000)));
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].text, "Impossible to read data from this file.\nThe file "
+                                         "holds 1000 points; a graph holds at most 999.");
+    EXPECT_EQ(grid()->textMatrix(3, 2), "1997");
 }
 
 TEST_F(frmAddViscosityGraphTest, SaveChecksNameReferenceAndNumbers) {
     editor.btnSave_Click();
     editor.txtViscosityGraphName->setText("G");
     editor.btnSave_Click();
-    grid()->setTextMatrix(1, 1, "1.5");
+    grid()->setTextMatrix(1, 1, "1,5");
+    grid()->setTextMatrix(1, 2, "2");
     grid()->setTextMatrix(2, 1, "abc");
+    grid()->setTextMatrix(3, 2, "no shear rate: ignored");
     editor.txtClientReference->setText("R");
     editor.btnSave_Click();
     EXPECT_EQ(
@@ -104,28 +158,9 @@ TEST_F(frmAddViscosityGraphTest, SaveChecksNameReferenceAndNumbers) {
         (std::vector<std::string>{"Specify the name of the graph.", "Specify the Client reference.",
                                   "Some of the coordinates are not number ! Operation has been "
                                   "cancelled"}));
-    EXPECT_EQ(grid()->textMatrix(1, 2), "0"); // an empty viscosity is 0
-}
-
-TEST(PropertySheet, PrintsThroughTheChosenPrinter) {
-    MessageRecorder messages;
-    const QString pdf =
-        QDir(qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath())).filePath("sheet.pdf");
-    QFile::remove(pdf);
-    frmLiquidProperty sheet;
-    sheet.setWindowTitle("Liquid: Water");
-    sheet.richtxtGeneralLiquidInformation->setPlainText("Density:  998\n\n");
-    {
-        PrinterFactoryScope printer(pdfPrinterFactory(pdf));
-        sheet.btnPrint_Click();
-    }
-    EXPECT_GT(QFileInfo(pdf).size(), 0);
-    // A cancelled printer dialog prints nothing and says nothing.
-    QFile::remove(pdf);
-    PrinterFactoryScope cancel([](QWidget*) { return std::unique_ptr<QPagedPaintDevice>(); });
-    sheet.btnPrint_Click();
-    EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(grid()->textMatrix(1, 1), "1.5"); // read in the user's separator
+    EXPECT_EQ(grid()->row(), 2);                // the cursor on the faulty cell
+    EXPECT_EQ(grid()->col(), 1);
 }
 
 } // namespace

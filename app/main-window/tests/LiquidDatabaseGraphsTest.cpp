@@ -12,6 +12,7 @@
 #include "frmAddViscosityGraph.h"
 #include "frmGraph.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -123,6 +124,67 @@ TEST_F(LiquidDatabaseGraphsTest, ModifyFillsTheEditorWithTheStoredGraph) {
         return 0;
     });
     liquidPage->btnModifyViscoData_Click();
+}
+
+// A graph longer than the editor's 50 rows comes back whole and is saved again whole.
+TEST_F(LiquidDatabaseGraphsTest, SixtyPointsGoThroughModifyAndSaveWithoutALoss) {
+    SqliteConnection db = SqliteConnection::openExisting(dbPath);
+    db.execute("delete from ViscosityCoord");
+    db.execute("insert into ViscosityCoord (ViscosityGraphId, XCoord, YCoord) "
+               "with recursive n(i) as (select 1 union all select i + 1 from n where i < 60) "
+               "select 1, i, 1000 - i from n");
+    int shownRows = 0;
+    ModalHookScope hook([&](QDialog& d) {
+        auto* editor = qobject_cast<frmAddViscosityGraph*>(&d);
+        if (editor != nullptr) {
+            shownRows = editor->grid()->rows();
+            editor->btnSave_Click(); // unchanged: the stored graph is replaced by itself
+        }
+        return 0;
+    });
+    liquidPage->btnModifyViscoData_Click();
+    EXPECT_EQ(shownRows, 61);
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "Graph's name already exists ! Want you to overwrite it?.",
+                           "Viscosity Graph has been successfully saved in VORN database."}));
+    const ResultSetPtr stored =
+        oDataMapper->getRecord("ViscosityGraphId=1 order by XCoord", "ViscosityCoord");
+    ASSERT_EQ(stored->getNumberOfRows(), 60);
+    EXPECT_EQ(stored->getElement(59, 2), "60");
+    EXPECT_EQ(stored->getElement(59, 3), "940");
+
+    // A graph longer than the editor holds is not opened, so nothing can be dropped.
+    db.execute("insert into ViscosityCoord (ViscosityGraphId, XCoord, YCoord) "
+               "with recursive n(i) as (select 61 union all select i + 1 from n where i < 1000) "
+               "select 1, i, 10 from n");
+    messages->messages.clear();
+    shownRows = 0;
+    liquidPage->cbViscosityGraph->setCurrentIndex(0); // the save refilled the list
+    liquidPage->btnModifyViscoData_Click();
+    EXPECT_EQ(shownRows, 0);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, "This graph holds more than 999 points, more than the "
+                                          "editor can show. It cannot be modified here.");
+    EXPECT_EQ(messages->messages[0].icon, MessageIcon::Information);
+}
+
+// After a graph or its liquid is deleted, the pressure-loss tab offers it no more.
+TEST_F(LiquidDatabaseGraphsTest, DeletedGraphsLeaveThePressureLossList) {
+    addGraph(2, "(2, 1, 100), (2, 10, 20)");
+    liquidPage->refillPressureLossGraphs();
+    QComboBox* list = pressurePage->cbNonNewtonianLiquid;
+    ASSERT_EQ(list->count(), 2);
+    liquidPage->tvLiquid_NodeClick("Child5");
+    liquidPage->cbViscosityGraph->setCurrentIndex(1);
+    liquidPage->btnDeleteViscosityGraph_Click();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->itemText(0), "Milk chocolate at 40 °C");
+    EXPECT_EQ(oDataMapper->getRecord("ViscosityGraphId=2", "ViscosityCoord")->getNumberOfRows(),
+              -1);
+
+    liquidPage->deleteelement_Click(); // the liquid, selected in the tree
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(oDataMapper->getRecord("", "ViscosityCoord")->getNumberOfRows(), -1);
 }
 
 TEST_F(LiquidDatabaseGraphsTest, ShowDrawsTheGraphWithItsRegressionLine) {

@@ -133,8 +133,12 @@ TEST_F(LiquidDatabasePageTest, DeletingAFamilyTakesItsLiquidsOutOfTheTree) {
                                           "products \" and all of its children. Confirm ?");
     EXPECT_EQ(p->tvLiquid->node("Root3"), nullptr);
     EXPECT_EQ(p->tvLiquid->node("Child5"), nullptr);
-    EXPECT_EQ(rowsOf("Liquid", "LiquidId=5"), 1); // the liquid rows stay
     EXPECT_EQ(p->lblLiquidFamilyInfo[0]->text(), "");
+    // Its liquids, their graphs and points go with it, also off the pressure-loss tab.
+    EXPECT_EQ(rowsOf("Liquid", "LiquidFamilyId=3"), -1);
+    EXPECT_EQ(rowsOf("ViscosityGraph"), -1);
+    EXPECT_EQ(rowsOf("ViscosityCoord"), -1);
+    EXPECT_EQ(pressurePage->cbNonNewtonianLiquid->count(), 0);
 }
 
 TEST_F(LiquidDatabasePageTest, DeletingTheRootDeletesEveryFamily) {
@@ -219,6 +223,34 @@ TEST_F(LiquidDatabasePageTest, PropertySheetListsTheLiquidBySection) {
     EXPECT_EQ(caption, "Liquid: Water");
     EXPECT_TRUE(identification.startsWith("LiquidName:  Water\n\n"))
         << identification.toStdString();
+}
+
+// "More information" shows the sheet of the liquid or family the panel shows, as the
+// database holds it now: with none shown, or after it was deleted, it says so instead.
+TEST_F(LiquidDatabasePageTest, PropertySheetsOnlyOfWhatIsThere) {
+    int sheets = 0;
+    ModalHookScope hook([&](QDialog&) { return ++sheets, 0; });
+    LiquidDatabasePage* p = liquidPage;
+    p->btnMoreInfo_Click();
+    p->btnMoreFamilyInfo_Click();
+    EXPECT_EQ(texts(), (std::vector<std::string>{kNoLiquidShownMessage, kNoFamilyShownMessage}));
+
+    p->tvLiquid_NodeClick("Root3");
+    p->tvLiquid_NodeClick("Child6");
+    select("Root3");
+    p->deleteelement_Click(); // the family, and with it the honey the panel shows
+    messages->messages.clear();
+    p->btnMoreInfo_Click();
+    p->btnMoreFamilyInfo_Click();
+    EXPECT_EQ(texts(), (std::vector<std::string>{kNoLiquidShownMessage, kNoFamilyShownMessage}));
+    EXPECT_EQ(sheets, 0);
+    for (const auto& m : messages->messages) {
+        EXPECT_EQ(m.icon, MessageIcon::Information);
+    }
+
+    p->tvLiquid_NodeClick("Root4");
+    p->btnMoreFamilyInfo_Click();
+    EXPECT_EQ(sheets, 1);
 }
 
 TEST(LiquidDatabaseBrowser, KeysNameTheirNodes) {

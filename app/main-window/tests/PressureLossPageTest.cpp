@@ -161,6 +161,8 @@ TEST_F(PressureLossPageTest, PipeSystemOpensOnlyForADescribedLiquid) {
     p->liquidFlow.txtValue->setText("10");
     p->liquidViscosity.txtValue->setText("0");
     p->btnInletPipeSystem_Click();
+    p->liquidViscosity.txtValue->setText("0.0"); // not "0", yet zero
+    p->btnOutletPipeSystem_Click();
     p->radioNonNewtonianLiquid->setChecked(true);
     p->btnInletPipeSystem_Click(); // no graph chosen
     EXPECT_EQ(shown, nullptr);
@@ -170,6 +172,8 @@ TEST_F(PressureLossPageTest, PipeSystemOpensOnlyForADescribedLiquid) {
                            "Please specify value of throughput desired, before creating the "
                            "outlet pipes system",
                            "Please specify value of liquid's viscosity before creating the inlet "
+                           "pipes system",
+                           "Please specify value of liquid's viscosity before creating the outlet "
                            "pipes system",
                            "Please select a viscosity graph before creating the inlet pipes "
                            "system"}));

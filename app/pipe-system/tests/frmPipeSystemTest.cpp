@@ -1,63 +1,24 @@
 // The pipe-system window on the shipped pipe tables: the pipe list, the element rules and
-// the result rows.
-#include "frmPipeSystem.h"
-#include "CDataMapper.h"
+// the result rows, driven by clicks and typing.
+#include "PipeWindowFixture.h"
+
 #include "Controls.h"
 #include "Declaration.h"
 #include "NumberText.h"
-#include "TestDatabase.h"
-#include "TestHooks.h"
+#include "ValueField.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <gtest/gtest.h>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
 
-namespace vorn {
+#include <cmath>
+
+namespace vorn::test {
 namespace {
 
-class frmPipeSystemTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        settings.set("VORN", "Measurement", "System", "1");
-        iMeasurementSystem = 1;
-        oCalculator = std::make_shared<CVornCalculator>();
-        oDataMapper = std::make_shared<CDataMapper>();
-        ASSERT_TRUE(oDataMapper->openDBConnection(
-            makeTestDatabase(testDatabasePath("pipe-window.db"), true)));
-        // The main window's liquid twins that the calculation reads.
-        main = std::make_unique<QWidget>();
-        main->setObjectName("frmMain");
-        makeTwin(main.get(), "txtLiquidFlowSI")->setText("0.01");
-        makeTwin(main.get(), "txtLiquidDensitySI")->setText("1000");
-        makeTwin(main.get(), "txtLiquidViscositySI")->setText("0.000001");
-        main->show();
-        window = std::make_unique<frmPipeSystem>();
-        window->setWindowTitle("Inlet " + window->windowTitle());
-        window->btnCreatePipeSystem_Click();
-        messages.messages.clear();
-    }
-    void TearDown() override {
-        window.reset();
-        main.reset();
-        oDataMapper.reset();
-        oCalculator.reset();
-        iMeasurementSystem = 0;
-    }
-    // Adds a pipe of this length (m) and diameter (mm).
-    void addPipe(const QString& length, const QString& diameter) {
-        window->btnAddPipe_Click();
-        window->txtPipeLength->setText(length);
-        window->txtPipeDiameterLength->setText(diameter);
-        window->btnAddPipeToSystem_Click();
-    }
-    SettingsFake settings;
-    MessageRecorder messages;
-    SeparatorScope point{'.'};
-    std::unique_ptr<QWidget> main;
-    std::unique_ptr<frmPipeSystem> window;
-};
+class frmPipeSystemTest : public PipeWindowFixture {};
 
 TEST_F(frmPipeSystemTest, WindowLoadsTheShippedLists) {
     EXPECT_EQ(window->windowTitle(), "Inlet Pipe System");
@@ -70,8 +31,8 @@ TEST_F(frmPipeSystemTest, WindowLoadsTheShippedLists) {
 }
 
 TEST_F(frmPipeSystemTest, AZeroPipeIsRefusedByItsLength) {
-    window->btnAddPipe_Click();
-    window->btnAddPipeToSystem_Click();
+    click("btnAddPipe");
+    click("btnAddPipeToSystem");
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Cannot add pipe to system. Reason: The pipe length must be "
                                        "a positive value !"});
@@ -83,7 +44,7 @@ TEST_F(frmPipeSystemTest, DeletingAPipeRenumbersTheLaterOnes) {
     addPipe("20", "80");
     addPipe("30", "50");
     ASSERT_EQ(window->pipes().pipeCount, 3);
-    window->btnDeletePipe_Click();
+    click("btnDeletePipe");
     selectComboIndex(window->cbDeletePipe, 1);
     EXPECT_EQ(messages.messages.back().text, "Confirm deletion of pipe n°1");
     EXPECT_EQ(window->pipes().pipeCount, 2);
@@ -94,7 +55,7 @@ TEST_F(frmPipeSystemTest, DeletingAPipeRenumbersTheLaterOnes) {
 }
 
 TEST_F(frmPipeSystemTest, AStarterOrTransitionIsOneElementOfOne) {
-    window->btnAddPipe_Click();
+    click("btnAddPipe");
     EXPECT_TRUE(window->txtElementQuantity[33]->isEnabled());
     EXPECT_FALSE(window->txtElementQuantity[36]->isEnabled());
     window->txtElementQuantity[32]->setText("1");
@@ -103,13 +64,13 @@ TEST_F(frmPipeSystemTest, AStarterOrTransitionIsOneElementOfOne) {
         EXPECT_EQ(window->txtElementQuantity[static_cast<size_t>(i)]->text(), i == 33 ? "1" : "0");
     }
     window->txtElementQuantity[5]->setText("abc");
-    window->txtPipeLength->setText("10");
-    window->txtPipeDiameterLength->setText("100");
-    window->btnAddPipeToSystem_Click();
+    type(window->txtPipeLength, "10");
+    type(window->txtPipeDiameterLength, "100");
+    click("btnAddPipeToSystem");
     EXPECT_EQ(messages.texts().back(), "Cannot add pipe to system. Reason: some quantities "
                                        "entered are not positive number");
     window->txtElementQuantity[5]->setText("2");
-    window->btnAddPipeToSystem_Click();
+    click("btnAddPipeToSystem");
     ASSERT_EQ(window->pipes().pipeCount, 1);
     EXPECT_EQ(window->pipes().elementQuantities[0][33], 1);
     EXPECT_EQ(window->pipes().elementQuantities[0][5], 2);
@@ -118,7 +79,9 @@ TEST_F(frmPipeSystemTest, AStarterOrTransitionIsOneElementOfOne) {
     EXPECT_TRUE(window->txtElementQuantity[36]->isEnabled());
 }
 
-TEST_F(frmPipeSystemTest, TheTenthPipeReachesTheLimit) {
+// The tenth pipe fills the system; "Add Pipe" in the still open frame stores no eleventh,
+// which would have no result row and yet count in the total.
+TEST_F(frmPipeSystemTest, TheTenthPipeIsTheLast) {
     for (int i = 0; i < 10; ++i) {
         addPipe("1", "50");
     }
@@ -126,13 +89,50 @@ TEST_F(frmPipeSystemTest, TheTenthPipeReachesTheLimit) {
     EXPECT_EQ(messages.texts().back(),
               "Cannot add another pipe. Limit of pipes per system has been reached !");
     EXPECT_EQ(messages.messages.back().icon, MessageIcon::Critical);
+    messages.messages.clear();
+
+    ASSERT_TRUE(window->frameAddPipe->isVisible());
+    type(window->txtPipeLength, "7");
+    click("btnAddPipeToSystem");
+    EXPECT_EQ(window->pipes().pipeCount, 10);
+    EXPECT_EQ(window->pipes().pipeLengths[10], 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Cannot add another pipe. Limit of "
+                                                         "pipes per system has been reached !"});
+    EXPECT_EQ(window->txtPipeLength->text(), "7");
+}
+
+// Nothing of a pipe is stored until every input converts; the inputs stay for correction.
+// An emptied quantity box means none of that element.
+TEST_F(frmPipeSystemTest, APipeIsStoredWholeOrNotAtAll) {
+    click("btnAddPipe");
+    type(window->txtPipeLength, "10");
+    type(window->txtPipeDiameterLength, "100");
+    type(window->txtElementQuantity[3], "1.2.3"); // number characters, yet no number
+    type(window->txtElementQuantity[4], "");
+    click("btnAddPipeToSystem");
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Error Occured while adding pipe to system !"});
+    EXPECT_EQ(window->pipes().pipeCount, 0);
+    EXPECT_EQ(window->pipes().pipeLengths[0], 0);
+    EXPECT_EQ(window->pipes().pipeDiameters[0], 0);
+    EXPECT_EQ(window->txtPipeLength->text(), "10");
+    EXPECT_EQ(window->txtPipeDiameterLength->text(), "100");
+    EXPECT_EQ(window->txtElementQuantity[3]->text(), "1.2.3");
+
+    type(window->txtElementQuantity[3], "2");
+    click("btnAddPipeToSystem");
+    ASSERT_EQ(window->pipes().pipeCount, 1);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(window->pipes().pipeLengths[0], 10);
+    EXPECT_EQ(window->pipes().elementQuantities[0][3], 2);
+    EXPECT_EQ(window->pipes().elementQuantities[0][4], 0);
 }
 
 TEST_F(frmPipeSystemTest, ResultRowsShowEachPipe) {
     addPipe("10", "100");
     addPipe("5", "50");
-    window->btnComputePressureDrop_Click();
-    EXPECT_TRUE(window->frameResult->isVisibleTo(window.get()));
+    click("btnComputePressureDrop");
+    EXPECT_TRUE(window->frameResult->isVisible());
     const auto& row1 = window->results[1];
     EXPECT_EQ(row1.txtPipeNumber->text(), "Pipe n°1");
     // 0.01 m3/s in a 50 mm pipe: 5.0929581789 m/s
@@ -143,9 +143,114 @@ TEST_F(frmPipeSystemTest, ResultRowsShowEachPipe) {
     selectComboIndex(row1.cbVelocity, 1);
     EXPECT_EQ(row1.txtVelocity->text().toStdString(), numberToText(5.0929581789 * 3.28084));
     EXPECT_EQ(window->results[2].txtPipeNumber->text(), "");
-    EXPECT_TRUE(row1.txtPressure->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->results[2].txtPressure->isVisibleTo(window.get()));
+    EXPECT_TRUE(row1.txtPressure->isVisible());
+    EXPECT_FALSE(window->results[2].txtPressure->isVisible());
+}
+
+// The friction factor looks the roughness up by the material's PipeMaterialId, which need
+// not be the material's list position plus one.
+TEST_F(frmPipeSystemTest, APipeKeepsItsMaterialById) {
+    // Ids 2..10: numbering by position would take each material's neighbour.
+    openWindow("UPDATE PipeMaterial SET PipeMaterialId = PipeMaterialId + 100;"
+               "UPDATE PipeMaterial SET PipeMaterialId = PipeMaterialId - 99;");
+    window->cbPipeMaterial->setCurrentIndex(window->cbPipeMaterial->findText("Riveted steel"));
+    addPipe("10", "100");
+    ASSERT_EQ(window->pipes().pipeCount, 1);
+    EXPECT_EQ(window->pipes().pipeMaterials[0], 10);
+    click("btnComputePressureDrop");
+    // Re = 0.01 / (pi 0.1^2 / 4) * 0.1 / 1e-6 = 127324 lies above 1300 D/k = 43333 for the
+    // 3 mm of riveted steel: fully rough, lambda = 1 / (2 log10(3.71 D/k))^2.
+    const double lambda = 1 / std::pow(2 * std::log10(3.71 * 0.1 / 0.003), 2);
+    EXPECT_NEAR(window->lastResult().lambda[0], lambda, 1e-9);
+    click("btnConsultPipe");
+    selectComboIndex(window->cbConsultPipe, 0);
+    EXPECT_EQ(window->cbPipeMaterial->currentText(), "Riveted steel");
+}
+
+// A drop shown as a liquid column divides by the liquid's density, which the main window
+// holds; without it the row would show the pascals under "m".
+TEST_F(frmPipeSystemTest, PressureInMetresOfLiquidUsesTheLiquidDensity) {
+    mainTwin("txtLiquidDensitySI")->setText("850");
+    addPipe("10", "100");
+    click("btnComputePressureDrop");
+    const auto& row = window->results[0];
+    const double pascals = window->lastResult().pressureDrop[0];
+    ASSERT_GT(pascals, 0);
+    row.cbPressure->setFocus();
+    QTest::keyClick(row.cbPressure, Qt::Key_End); // the last unit, "m"
+    ASSERT_EQ(row.cbPressure->currentText(), "m");
+    EXPECT_EQ(row.txtPressure->text().toStdString(), unitValueText(pascals / (9.81 * 850)));
+    EXPECT_EQ(row.txtPressureSI->text().toStdString(), numberToText(pascals));
+    QTest::keyClick(row.cbPressure, Qt::Key_Home); // back to "Pa"
+    EXPECT_EQ(row.txtPressure->text().toStdString(), unitValueText(pascals));
+}
+
+// The window's height follows its rows: one more row per pipe, none without results.
+TEST_F(frmPipeSystemTest, HeightFollowsTheResultRows) {
+    const int none = window->height();
+    std::vector<int> heights;
+    for (int i = 0; i < 10; ++i) {
+        addPipe("1", "50");
+        click("btnComputePressureDrop");
+        heights.push_back(window->height());
+    }
+    const int rowPitch = heights[1] - heights[0];
+    EXPECT_GT(heights[0], none + rowPitch); // the frame and its headers come with the first row
+    EXPECT_GT(rowPitch, 0);
+    for (size_t n = 1; n < heights.size(); ++n) {
+        EXPECT_EQ(heights[n] - heights[n - 1], rowPitch) << n + 1 << " pipes";
+    }
+    EXPECT_LE(window->frameGeometry().height(), 900);
+    EXPECT_TRUE(window->results[9].txtLambda->isVisible());
+
+    click("btnDeletePipe");
+    selectComboIndex(window->cbDeletePipe, 9);
+    EXPECT_FALSE(window->frameResult->isVisible());
+    EXPECT_EQ(window->height(), none);
+}
+
+// Whether a box shows its whole text: the text's width within the box's text area.
+bool showsWholeText(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    const int inner = area.width() - margins.left() - margins.right() - 4; // the box's own margin
+    return box->fontMetrics().horizontalAdvance(box->text()) <= inner;
+}
+
+// Long numbers (unrounded velocities in ft/s, Reynolds numbers with ten decimals, lengths
+// in micro-inches) are shown whole; captions and headers keep their whole text.
+TEST_F(frmPipeSystemTest, EveryValueAndCaptionIsShownWhole) {
+    mainTwin("txtLiquidViscositySI")->setText("0.0000013");
+    for (int i = 0; i < 10; ++i) {
+        addPipe("987", QString::number(41 + i));
+    }
+    for (auto& row : window->results) {
+        setComboIndexQuietly(row.cbVelocity, 1);             // ft/s
+        setComboIndexQuietly(row.cbEquivalentPipeLength, 4); // µ in
+        setComboIndexQuietly(row.cbPressure, row.cbPressure->findText("mmHg"));
+    }
+    click("btnComputePressureDrop");
+    QTest::qWait(0);
+    EXPECT_LE(window->frameGeometry().height(), 900);
+    size_t longest = 0;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && !box->text().isEmpty()) {
+            longest = std::max(longest, static_cast<size_t>(box->text().size()));
+            EXPECT_TRUE(showsWholeText(box))
+                << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\"";
+        }
+    }
+    EXPECT_GE(longest, 15u); // the values really are long
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+    }
 }
 
 } // namespace
-} // namespace vorn
+} // namespace vorn::test

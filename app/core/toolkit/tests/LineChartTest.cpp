@@ -1,6 +1,8 @@
 #include "LineChart.h"
 
+#include <QApplication>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <gtest/gtest.h>
 
@@ -65,23 +67,27 @@ TEST(LineChart, TitlesAndLegend) {
     EXPECT_TRUE(chart.chart()->legend()->isVisible());
 }
 
-TEST(LineChart, LongTitleWrapsAtItsBlanksOnlyWhenAsked) {
+TEST(LineChart, WordWrapBreaksAWideTitleBetweenWordsAndKeepsItsText) {
+    const QString title = "Working Point: 5.18 kW | 30 rev/min. Visc: 1 mPas | Press: 5 bar";
     LineChart chart;
-    chart.resize(300, 200);
-    chart.show(); // laid out at its size
-    const QString title = "Work. Point: 16.79 HP | 960 RPM Visc: 12.34 Cps | Press: 72.5 PSI <a&b>";
+    chart.resize(300, 250);
+    chart.show();
     chart.setTitleText(title);
-    EXPECT_EQ(chart.chart()->title(), title); // one line, cut to the chart's width
+    EXPECT_EQ(chart.titleLines(), QStringList{title}); // cut short: the chart's own way
     chart.setTitleWordWrap(true);
+    const QStringList lines = chart.titleLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(' '), title);
+    const QFontMetricsF metrics(chart.chart()->titleFont());
+    for (const QString& line : lines) {
+        EXPECT_LT(metrics.horizontalAdvance(line), 300 - 2 * 20) << line.toStdString();
+    }
     EXPECT_EQ(chart.titleText(), title);
-    const QStringList lines = chart.chart()->title().split("<br>");
-    ASSERT_GT(lines.size(), 1);
-    EXPECT_EQ(lines.join(' '), title.toHtmlEscaped());
-    // A chart wide enough keeps the title on one line.
-    chart.resize(2000, 200);
-    EXPECT_EQ(chart.chart()->title(), title);
-    chart.setTitleWordWrap(false);
-    chart.resize(300, 200);
+    EXPECT_TRUE(chart.chart()->title().contains("<br>"));
+    // Wide enough: one line, the plain text.
+    chart.resize(900, 250);
+    QApplication::processEvents();
+    EXPECT_EQ(chart.titleLines(), QStringList{title});
     EXPECT_EQ(chart.chart()->title(), title);
 }
 

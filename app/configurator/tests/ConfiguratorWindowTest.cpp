@@ -1,0 +1,146 @@
+// The configurator driven as a user drives it: mouse and keys on the speed box, the update
+// buttons, the window's size and readability.
+#include "ConfiguratorFixture.h"
+#include "FlexGridView.h"
+#include "PumpGrid.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace vorn;
+using namespace vorn::test;
+
+namespace {
+
+class ConfiguratorWindowTest : public ConfiguratorFixture {
+protected:
+    // The configurator of the slowest listed pump, shown and active as after the click.
+    std::unique_ptr<frmPumpConfigurator> shown(const char* system = "1") {
+        auto frm = opened(system);
+        if (frm) {
+            frm->show();
+            QApplication::setActiveWindow(frm.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        }
+        return frm;
+    }
+    static QString cell(frmPumpConfigurator& frm, int column) {
+        return frm.pumpList()->textMatrix(1, column);
+    }
+};
+
+} // namespace
+
+TEST_F(ConfiguratorWindowTest, ClickIntoTheSpeedBoxThenTypeReplacesTheSpeed) {
+    const auto frm = shown();
+    ASSERT_TRUE(frm);
+    const QString listed = frm->txtChangeRPM->text();
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_FALSE(frm->isBlinking());
+    QTest::mouseClick(frm->txtChangeRPM, Qt::LeftButton);
+    EXPECT_EQ(frm->txtChangeRPM->selectedText(), listed);
+    QTest::keyClicks(frm->txtChangeRPM, "10");
+    EXPECT_EQ(frm->txtChangeRPM->text(), "10");
+    EXPECT_TRUE(frm->isBlinking());
+
+    // Typing goes on without holding the first blink back.
+    QTest::qWait(150);
+    QTest::keyClick(frm->txtChangeRPM, Qt::Key_0);
+    EXPECT_EQ(frm->txtChangeRPM->text(), "100");
+    EXPECT_LE(frm->tmChangeRPM->remainingTime(), 900); // a coarse timer may fire 5 % late
+
+    // The arrow keys step the speed; a speed that passed the checks but is no number stays.
+    QTest::keyClick(frm->txtChangeRPM, Qt::Key_Up);
+    EXPECT_EQ(frm->txtChangeRPM->text(), "101");
+    frm->txtChangeRPM->setText("1-0");
+    QTest::keyClick(frm->txtChangeRPM, Qt::Key_Down);
+    EXPECT_EQ(frm->txtChangeRPM->text(), "1-0");
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(ConfiguratorWindowTest, UpdateResultsStopsTheBlinkingAndReratesTheRow) {
+    const auto frm = shown();
+    ASSERT_TRUE(frm);
+    const QString name = cell(*frm, 2);
+    const QString flow = frm->txtInputFlowSI->text();
+    const QString face = frm->btnNewRPM->styleSheet();
+    QTest::mouseClick(frm->txtChangeRPM, Qt::LeftButton);
+    QTest::keyClicks(frm->txtChangeRPM, "40");
+    frm->tmChangeRPM_Timer(); // the button shows the light orange
+    ASSERT_NE(frm->btnNewRPM->styleSheet(), face);
+
+    QTest::mouseClick(frm->btnNewRPM, Qt::LeftButton);
+    EXPECT_FALSE(frm->isBlinking());
+    EXPECT_EQ(frm->btnNewRPM->styleSheet(), face);
+    EXPECT_EQ(frm->pumpList()->rows(), 2);
+    EXPECT_EQ(cell(*frm, 2), name);
+    EXPECT_EQ(cell(*frm, kSpeedColumn), "40");
+    EXPECT_NE(frm->txtInputFlowSI->text(), flow);
+    EXPECT_EQ(frm->txtInitialFlowSI->text(), flow);
+    // 40 rev/min instead of 30 moves the flow by a third.
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{
+                                  "Capacity has changed over 10% from initial flow. Take care of "
+                                  "the differential pressure that could have also changed."});
+
+    // An emptied speed box is refused, after the blinking has stopped all the same.
+    messages.messages.clear();
+    QTest::mouseClick(frm->txtChangeRPM, Qt::LeftButton);
+    QTest::keyClick(frm->txtChangeRPM, Qt::Key_Delete);
+    EXPECT_TRUE(frm->isBlinking());
+    QTest::mouseClick(frm->btnNewRPM, Qt::LeftButton);
+    EXPECT_FALSE(frm->isBlinking());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Please enter a value in the RPM textbox."});
+    EXPECT_EQ(cell(*frm, kSpeedColumn), "40");
+}
+
+TEST_F(ConfiguratorWindowTest, UpdateResultsAtTheViscosityOfAGraph) {
+    const auto frm = shown();
+    ASSERT_TRUE(frm);
+    QTest::mouseClick(frm->btnComputeNewViscosity, Qt::LeftButton);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Please specify a viscosity graph."});
+    EXPECT_TRUE(frm->cbViscosityGraph->hasFocus());
+
+    // The chocolate's line, extended to the row's shear rate, falls below zero: 0.01 mPa s.
+    messages.messages.clear();
+    const QString speedBox = frm->txtChangeRPM->text();
+    selectComboIndex(frm->cbViscosityGraph, 0);
+    QTest::mouseClick(frm->btnComputeNewViscosity, Qt::LeftButton);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(frm->txtInputDynamicViscositySI->text(), "1E-05");
+    EXPECT_EQ(frm->txtInputDynamicViscosity->text(), "0.01"); // in mPa s
+    EXPECT_NE(cell(*frm, kSpeedColumn), speedBox);
+    EXPECT_EQ(frm->txtChangeRPM->text(), speedBox);
+    EXPECT_FALSE(frm->isBlinking());
+}
+
+TEST_F(ConfiguratorWindowTest, FixedSizeWithEveryHeaderAndValueReadable) {
+    for (const char* system : {"1", "2"}) {
+        auto frm = shown(system);
+        ASSERT_TRUE(frm);
+        EXPECT_FALSE(frm->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(frm->minimumSize(), frm->maximumSize());
+        EXPECT_LE(frm->height(), 900);
+        const QFontMetrics metrics(frm->font());
+        const FlexGrid* grid = frm->pumpList();
+        for (int c = 1; c < grid->cols(); ++c) {
+            if (frm->MSFlexGridPumpList->isColumnHidden(c)) {
+                continue;
+            }
+            for (int r = 0; r < grid->rows(); ++r) {
+                EXPECT_GE(frm->MSFlexGridPumpList->columnWidth(c),
+                          metrics.horizontalAdvance(grid->textMatrix(r, c)))
+                    << system << " " << grid->textMatrix(r, c).toStdString();
+            }
+        }
+        // A flow of eight digits shows whole in its box.
+        EXPECT_GE(frm->txtInputFlow->width(), metrics.horizontalAdvance("14.41398") + 8);
+        for (auto* frame : frm->findChildren<QGroupBox*>()) {
+            EXPECT_GE(frame->width(), metrics.horizontalAdvance(frame->title())) << system;
+        }
+        frm.reset(); // before the main window, its parent
+        window.reset();
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// What a printed PDF holds, read back with poppler's command-line tools (pdftotext,
+// pdfimages; package poppler-utils, installed by scripts/setup).
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace vorn::test {
+
+inline QString runTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " failed; is poppler-utils installed?";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of every page, in reading order with the layout's blanks kept.
+inline QStringList pdfPages(const QString& file) {
+    QStringList pages = runTool("pdftotext", {"-layout", file, "-"}).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast(); // pdftotext ends the last page with a form feed too
+    }
+    return pages;
+}
+
+// How many pictures each page carries, pages counted from 1.
+inline std::map<int, int> pdfPicturesPerPage(const QString& file) {
+    std::map<int, int> pictures;
+    const QStringList lines = runTool("pdfimages", {"-list", file}).split('\n');
+    for (const QString& line : lines.mid(2)) { // two header lines
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields[2] == "image") {
+            ++pictures[fields[0].toInt()];
+        }
+    }
+    return pictures;
+}
+
+// A file name in the test's temporary folder, one per test (ctest runs them side by side).
+inline QString testFile(const QString& suffix) {
+    const QString dir = qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath());
+    QDir().mkpath(dir);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return QDir(dir).filePath(
+        QString("%1.%2%3").arg(info->test_suite_name(), info->name(), suffix));
+}
+
+} // namespace vorn::test

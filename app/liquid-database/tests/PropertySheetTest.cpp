@@ -1,0 +1,81 @@
+// The property sheets show and print the program's logo, and print on the default printer
+// when the printer dialog fails for another reason than Cancel.
+#include "PropertySheet.h"
+#include "PrinterDevice.h"
+#include "RuntimeError.h"
+#include "TestHooks.h"
+#include "frmLiquidFamilyProperty.h"
+#include "frmLiquidProperty.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace vorn {
+namespace {
+
+class PropertySheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pdf = QDir(qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath()))
+                  .filePath(QString::fromStdString(
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                            ".pdf");
+        QFile::remove(pdf);
+    }
+    void TearDown() override { setDefaultPrinterFactory({}); }
+    // Whether the printed file holds a picture (the logo).
+    bool printedAPicture() const {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("/Subtype /Image");
+    }
+    MessageRecorder messages;
+    QString pdf;
+};
+
+TEST_F(PropertySheetTest, BothSheetsShowTheLogo) {
+    frmLiquidProperty liquid;
+    frmLiquidFamilyProperty family;
+    for (const QLabel* logo : {liquid.Picture1, family.Picture1}) {
+        ASSERT_FALSE(logo->pixmap().isNull());
+        EXPECT_LE(logo->pixmap().height(), 40); // the size of the window's picture box
+    }
+}
+
+TEST_F(PropertySheetTest, PrintsThroughTheChosenPrinterWithTheLogo) {
+    frmLiquidProperty sheet;
+    sheet.setWindowTitle("Liquid: Water");
+    sheet.richtxtGeneralLiquidInformation->setPlainText("Density:  998\n\n");
+    {
+        PrinterFactoryScope printer(pdfPrinterFactory(pdf));
+        sheet.btnPrint_Click();
+    }
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(printedAPicture());
+    // A cancelled printer dialog prints nothing and says nothing.
+    QFile::remove(pdf);
+    PrinterFactoryScope cancel([](QWidget*) { return std::unique_ptr<QPagedPaintDevice>(); });
+    sheet.btnPrint_Click();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(PropertySheetTest, AFailingPrinterDialogPrintsOnTheDefaultPrinter) {
+    setDefaultPrinterFactory(pdfPrinterFactory(pdf));
+    PrinterFactoryScope failing([](QWidget*) -> std::unique_ptr<QPagedPaintDevice> {
+        throw RuntimeError(482, "Printer error");
+    });
+    frmLiquidFamilyProperty sheet;
+    sheet.setWindowTitle("Liquid's family: Acids");
+    sheet.richtxtLiquidFamilyLiteratureReference->setPlainText("Handbook\n\n");
+    sheet.btnPrint_Click();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(printedAPicture());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+} // namespace
+} // namespace vorn

@@ -1,0 +1,131 @@
+// Calculations that cannot give a pressure drop: the window says why, once, and the main
+// window keeps the drop it had, not marked as newly computed; a usable liquid delivers.
+#include "PipeWindowFixture.h"
+
+#include "Controls.h"
+#include "Declaration.h"
+#include "NumberText.h"
+
+#include <QGroupBox>
+
+#include <functional>
+
+namespace vorn::test {
+namespace {
+
+// The sample database holds graph 1 (milk chocolate); these add a graph without points
+// and one whose shear stress falls (10 Pa s at 1/s, then 0.5 Pa s at 10/s).
+constexpr const char* kMoreGraphs =
+    "INSERT INTO ViscosityGraph (ViscosityGraphId, LiquidId, ViscosityGraphName, "
+    "ClientReferenceId) VALUES (2, 5, 'No points', ''), (3, 5, 'Falling stress', '');"
+    "INSERT INTO ViscosityCoord (ViscosityCoordId, ViscosityGraphId, XCoord, YCoord) VALUES "
+    "(100, 3, 1, 10000), (101, 3, 10, 500);";
+
+class PipeSystemFailureTest : public PipeWindowFixture {
+public: // the table-driven tests reach the helpers from their case lambdas
+    void chooseGraph(const QString& name) const {
+        radioNonNewtonianLiquid->setChecked(true);
+        cbNonNewtonianLiquid->setCurrentIndex(cbNonNewtonianLiquid->findText(name));
+    }
+    // Two pipes, and the drop of an earlier calculation in the main window.
+    void prepareSystem() {
+        addPipe("10", "100");
+        addPipe("5", "50");
+        mainTwin("txtInletDropPressureSI")->setText("1234");
+        mainTwin("txtDynamicInletPressureSI")->setText("56");
+        resetMainWrites();
+        messages.messages.clear();
+    }
+};
+
+struct FailureCase {
+    const char* name;
+    std::string extraSql;
+    std::function<void(PipeSystemFailureTest&)> arrange;
+    std::string message;
+    MessageIcon icon;
+};
+
+TEST_F(PipeSystemFailureTest, AFailedCalculationDeliversNothing) {
+    const std::vector<FailureCase> cases{
+        {"Newtonian viscosity 0",
+         {},
+         [](PipeSystemFailureTest& t) { t.mainTwin("txtLiquidViscositySI")->setText("0"); },
+         "Cannot compute the pressure drop. Reason: the liquid's viscosity must be a positive "
+         "value !",
+         MessageIcon::Information},
+        {"density 0",
+         {},
+         [](PipeSystemFailureTest& t) { t.mainTwin("txtLiquidDensitySI")->setText("0"); },
+         "Cannot compute the pressure drop. Reason: the liquid's density must be a positive "
+         "value !",
+         MessageIcon::Information},
+        {"graph without points", kMoreGraphs,
+         [](PipeSystemFailureTest& t) { t.chooseGraph("No points"); },
+         "Can't find coordinates for specified graph !", MessageIcon::Critical},
+        {"no graph chosen",
+         {},
+         [](PipeSystemFailureTest& t) {
+             t.chooseGraph("");
+             ASSERT_EQ(t.cbNonNewtonianLiquid->currentIndex(), -1);
+         },
+         "Can't find coordinates for specified graph !",
+         MessageIcon::Critical},
+        {"falling shear stress", kMoreGraphs,
+         [](PipeSystemFailureTest& t) { t.chooseGraph("Falling stress"); },
+         "Viscosity graph leads to instable measurement. Stop Calculation.",
+         MessageIcon::Information},
+        {"roughness column missing",
+         "ALTER TABLE PipeMaterial RENAME COLUMN PipeMaterialRoughnessCoeff TO Roughness;",
+         [](PipeSystemFailureTest&) {},
+         "Cannot compute the pressure drop. Reason: the column PipeMaterialRoughnessCoeff is "
+         "missing from the pipe tables of the database !",
+         MessageIcon::Critical},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        openWindow(c.extraSql);
+        prepareSystem();
+        c.arrange(*this);
+
+        click("btnComputePressureDrop");
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(!messages.messages.empty() && messages.messages[0].icon == c.icon);
+        EXPECT_FALSE(window->frameResult->isVisible());
+        EXPECT_EQ(window->results[0].txtPressureSI->text(), "");
+
+        click("btnClose");
+        EXPECT_EQ(messages.texts(), (std::vector<std::string>{c.message, c.message}));
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(mainWrites(), 0);
+        EXPECT_EQ(mainTwin("txtInletDropPressureSI")->text(), "1234");
+        EXPECT_EQ(mainTwin("txtDynamicInletPressureSI")->text(), "56");
+        EXPECT_EQ(cbInletDropPressure->currentText(), "bar");
+    }
+}
+
+// The same road with a usable liquid writes "0", then the total, shows it as a liquid
+// column and hands over the dynamic pressure of the last pipe.
+TEST_F(PipeSystemFailureTest, AUsableLiquidDeliversTheDrop) {
+    for (const bool shearDependent : {false, true}) {
+        SCOPED_TRACE(shearDependent ? "shear-dependent" : "Newtonian");
+        openWindow();
+        prepareSystem();
+        if (shearDependent) {
+            chooseGraph("Milk chocolate at 40 °C");
+        }
+        click("btnClose");
+        EXPECT_TRUE(messages.messages.empty());
+        const double total = window->totalPressureDrop();
+        EXPECT_GT(total, 0);
+        EXPECT_EQ(mainWrites(), 3); // "0", the total, the dynamic pressure
+        EXPECT_EQ(mainTwin("txtInletDropPressureSI")->text().toStdString(), numberToText(total));
+        EXPECT_EQ(cbInletDropPressure->currentText(), "m");
+        const double v = window->lastResult().velocity[1];
+        EXPECT_EQ(mainTwin("txtDynamicInletPressureSI")->text().toStdString(),
+                  numberToText(oCalculator->computeDynamicPressure(1000, v)));
+    }
+}
+
+} // namespace
+} // namespace vorn::test
