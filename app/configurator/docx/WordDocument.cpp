@@ -66,7 +66,7 @@ void WordSelection::typeText(const QString& text) {
     QString line;
     auto flush = [&] {
         if (!line.isEmpty()) {
-            paragraph().pieces.push_back({textRunXml(line, format_)});
+            paragraph().runs.push_back({textRunXml(line, format_)});
             line.clear();
         }
     };
@@ -88,7 +88,7 @@ void WordSelection::typeText(const QString& text) {
 
 void WordSelection::insertBreak(BreakType type) {
     if (type == BreakType::Page) {
-        paragraph().pieces.push_back({pageBreakRunXml(format_)});
+        paragraph().runs.push_back({pageBreakRunXml(format_)});
         endParagraph();
         return;
     }
@@ -125,7 +125,7 @@ bool WordSelection::addInlinePicture(const QString& fileName) {
     picture.id = document_.nextDrawingId_++;
     picture.name = QStringLiteral("Picture %1").arg(picture.id);
     picture.points = *size;
-    paragraph().pieces.push_back({inlinePictureRunXml(picture)});
+    paragraph().runs.push_back({inlinePictureRunXml(picture)});
     return true;
 }
 
@@ -135,7 +135,7 @@ FloatingPicture& WordSelection::pasteFloatingPicture(const QByteArray& png, QSiz
     shape.picture_.id = document_.nextDrawingId_++;
     shape.picture_.name = QStringLiteral("Picture %1").arg(shape.picture_.id);
     shape.size_ = points;
-    paragraph().pieces.push_back({{}, document_.shapeCount() - 1});
+    paragraph().runs.push_back({{}, document_.shapeCount() - 1});
     return shape;
 }
 

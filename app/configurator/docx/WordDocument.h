@@ -66,14 +66,14 @@ public:
 private:
     friend class WordSelection;
 
-    struct Piece {
+    struct Run {
         QString xml;    // a run written out already
         int shape = -1; // or a floating picture, written out at the end
     };
     struct Paragraph {
         ParagraphAlignment alignment = ParagraphAlignment::Left;
         RunFormat mark;
-        std::vector<Piece> pieces;
+        std::vector<Run> runs;
         int endsSection = -1; // the section whose last paragraph this is
     };
     struct Relationship {

@@ -78,12 +78,12 @@ QString WordDocument::paragraphXml(const Paragraph& paragraph) const {
         xml += sectionXml(sections_[static_cast<std::size_t>(paragraph.endsSection)]);
     }
     xml += QLatin1String("</w:pPr>");
-    for (const Piece& piece : paragraph.pieces) {
-        if (piece.shape < 0) {
-            xml += piece.xml;
+    for (const Run& run : paragraph.runs) {
+        if (run.shape < 0) {
+            xml += run.xml;
             continue;
         }
-        const FloatingPicture& shape = shapes_[static_cast<std::size_t>(piece.shape)];
+        const FloatingPicture& shape = shapes_[static_cast<std::size_t>(run.shape)];
         DrawingPicture picture = shape.picture_;
         picture.points = shape.size_;
         xml += floatingPictureRunXml(picture, shape.offset_);
