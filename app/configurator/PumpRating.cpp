@@ -120,8 +120,8 @@ void checkUserLimits(const RatingValues& v, const PumpOperatingPoint& point, Exc
     }
 }
 
-// The row of the re-rated pump; the efficiency, shear rate and lubrication follow here from
-// the operating point. `dSpeed` is the speed the row shows, in rev/min.
+// The row of the re-rated pump at the point (which carries the speed the row shows); the
+// efficiency, shear rate and lubrication verdict follow here.
 PumpListRow ratedRow(const CVornCalculator& calc, const RatingValues& v, PumpOperatingPoint point,
                      double n, double dp, double qEffective, double qTheoretical,
                      const Powers& powers) {

@@ -3,7 +3,7 @@
 #include "ConfiguratorFixture.h"
 #include "LineChart.h"
 #include "ModalDisplay.h"
-#include "PdfText.h"
+#include "PdfContents.h"
 #include "PrinterDevice.h"
 #include "PumpGrid.h"
 #include "frmGraph.h"
@@ -166,12 +166,12 @@ TEST_F(CurveWindowTest, PrintsLogoTitleCaptionAndChartWithoutTheClipboard) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
-    bool found = false;
-    for (const QString& text : pdfTexts(file)) {
-        found = found || (withoutBlanks(text).contains(withoutBlanks(shown[0].title)) &&
-                          withoutBlanks(text).contains(withoutBlanks(shown[0].caption)));
-    }
-    EXPECT_TRUE(found) << pdfTexts(file).join("|").toStdString();
+    const QStringList pages = pdfPages(file);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(withoutBlanks(pages[0]).contains(withoutBlanks(shown[0].title)));
+    EXPECT_TRUE(withoutBlanks(pages[0]).contains(withoutBlanks(shown[0].caption)))
+        << pages[0].toStdString();
+    EXPECT_EQ(pdfPicturesPerPage(file)[1], 2) << "logo and chart";
 }
 
 TEST_F(CurveWindowTest, CancelledOrFailedPrint) {

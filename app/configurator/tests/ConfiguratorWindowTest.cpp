@@ -2,6 +2,7 @@
 // buttons, the window's size and readability.
 #include "ConfiguratorFixture.h"
 #include "FlexGridView.h"
+#include "LineChart.h"
 #include "PumpGrid.h"
 
 #include <QApplication>
@@ -143,4 +144,25 @@ TEST_F(ConfiguratorWindowTest, FixedSizeWithEveryHeaderAndValueReadable) {
         frm.reset(); // before the main window, its parent
         window.reset();
     }
+}
+
+TEST(ConfiguratorWithoutSharedObjects, LoadsAndRefusesWithAMessage) {
+    MessageRecorder messages;
+    oDataMapper.reset();
+    oCalculator.reset();
+    const std::uint8_t system = iMeasurementSystem;
+    iMeasurementSystem = 1;
+    frmPumpConfigurator frm;
+    frm.setCaption("AV-TEST");
+    EXPECT_EQ(frm.cbViscosityGraph->count(), 0);
+    frm.txtChangeRPM->setText("100");
+    frm.btnNewRPM_Click();
+    LineChart chart;
+    frm.computeGraphNPSHn(&chart);
+    iMeasurementSystem = system;
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{
+                  "The results cannot be updated: the calculator is not available.",
+                  "Error Occured. Object variable or With block variable not set"}));
+    EXPECT_EQ(chart.rowCount(), 0);
 }
