@@ -1,22 +1,11 @@
 // Run offscreen from build/bin: QT_QPA_PLATFORM=offscreen ./report_bench
-#include "Controls.h"
-#include "FlexGrid.h"
+#include "ConfiguredReport.h"
 #include "PrinterDevice.h"
-#include "PumpGrid.h"
-#include "PumpSelectionPage.h"
 #include "QtBenchmarkMain.h"
-#include "ReportTexts.h"
-#include "Settings.h"
-#include "TestDatabase.h"
 #include "TestHooks.h"
-#include "frmMain.h"
-#include "frmPumpConfigurator.h"
 #include "frmPumpReport.h"
 
-#include <QComboBox>
-#include <QDialog>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -30,38 +19,12 @@ namespace {
 // laid out and written, here to a PDF file.
 void BM_PrintFullReport(benchmark::State& state) {
     vorn::MessageRecorder messages;
-    auto window = std::make_unique<frmMain>();
-    window->setOptions({vorn::makeTestDatabase(vorn::testDatabasePath("report.db"), true),
-                        [](QDialog&) { return 0; }});
-    if (window->Form_Load() != frmMain::StartUp::Running) {
-        state.SkipWithError("start-up failed");
+    const vorn::bench::ConfiguredReport configured = vorn::bench::configuredReport("report.db");
+    if (!configured.report) {
+        state.SkipWithError(configured.failure.c_str());
         return;
     }
-    const std::pair<const char*, const char*> duty[] = {{"txtInputFlow", "10"},
-                                                        {"txtInputPressure", "5"},
-                                                        {"txtInputDynamicViscosity", "1"},
-                                                        {"txtInputDensity", "1000"},
-                                                        {"txtMaxTemperature", "20"},
-                                                        {"txtMaxNpshrPressure", "3"},
-                                                        {"txtSlipCorrectionFactor", "1.05"}};
-    for (const auto& [name, value] : duty) {
-        vorn::control<QLineEdit>(window.get(), name)->setText(value);
-    }
-    auto* family = vorn::control<QComboBox>(window.get(), "cbPumpFamily");
-    vorn::selectComboIndex(family, family->findText("Arvik"));
-    PumpSelectionPage* page = window->pumpSelectionPage();
-    page->btnSearchPump_Click();
-    page->pumpList()->setRow(1);
-    const std::unique_ptr<frmPumpConfigurator> configurator = page->preparePumpConfigurator();
-    if (!configurator) {
-        state.SkipWithError("no pump listed");
-        return;
-    }
-    frmPumpReport report;
-    const vorn::ReportTexts texts = vorn::reportTextsOf(*configurator);
-    vorn::setPumpReportTexts(&report, texts.model, texts.parameters, texts.constraints,
-                             texts.results);
-    report.frmPumpConf = configurator.get();
+    frmPumpReport& report = *configured.report;
     report.txtReportReference->setText("Benchmark report");
     report.txtNote->setPlainText(QString("A note long enough to be wrapped onto several lines "
                                          "of the printed page. ")
