@@ -1,5 +1,6 @@
 #include "frmGraph.h"
 
+#include "DisabledWhile.h"
 #include "LineChart.h"
 #include "Logo.h"
 #include "Messages.h"
@@ -99,11 +100,13 @@ void frmGraph::btnPrint_Click() {
         showInformation("The graph could not be printed.");
         return;
     }
-    // One print at a time: the button waits for this one to end.
-    btnPrint->setEnabled(false);
-    const QStringList missing = printPage(*printer);
-    printer.reset();
-    btnPrint->setEnabled(true);
+    QStringList missing;
+    {
+        // One print at a time: the button waits for this one to end.
+        const DisabledWhile held(btnPrint);
+        missing = printPage(*printer);
+        printer.reset();
+    }
     if (missing.size() >= kPageParts) {
         showInformation("The graph could not be printed.");
     } else if (!missing.isEmpty()) {

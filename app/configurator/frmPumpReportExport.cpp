@@ -4,6 +4,7 @@
 #include "BusyCursor.h"
 #include "Controls.h"
 #include "Declaration.h"
+#include "DisabledWhile.h"
 #include "LineChart.h"
 #include "Logo.h"
 #include "Messages.h"
@@ -76,22 +77,6 @@ void showFailure(const std::exception& error) {
                         .arg(QString::fromStdString(error.what())));
 }
 
-// Keeps the button disabled while the export runs, so a second click cannot start another.
-class ButtonHeld {
-public:
-    explicit ButtonHeld(QPushButton* button) : button_(button) { button_->setEnabled(false); }
-    ~ButtonHeld() {
-        if (button_) {
-            button_->setEnabled(true);
-        }
-    }
-    ButtonHeld(const ButtonHeld&) = delete;
-    ButtonHeld& operator=(const ButtonHeld&) = delete;
-
-private:
-    QPointer<QPushButton> button_;
-};
-
 } // namespace
 
 namespace vorn {
@@ -117,7 +102,7 @@ ReportDocumentContent reportDocumentContent(frmPumpReport& report) {
 
 void exportWordReport(frmPumpReport& report) {
     const int reportMode = report.iReportMode();
-    const ButtonHeld held(report.BtnExportWord);
+    const DisabledWhile held(report.BtnExportWord);
     docx::WordDocument document;
     try {
         const BusyCursor busy;

@@ -1,6 +1,7 @@
 // The report window's charts button and the two-page printed report.
 #include "BusyCursor.h"
 #include "Declaration.h"
+#include "DisabledWhile.h"
 #include "LineChart.h"
 #include "Logo.h"
 #include "Messages.h"
@@ -33,23 +34,6 @@ QImage chartPicture(const LineChart* chart, const QSizeF& mm) {
                        static_cast<int>(std::lround(mm.height() * kScreenPixelsPerMm)));
     return pixels.isEmpty() ? QImage() : chart->picture(pixels);
 }
-
-// Keeps a button disabled for as long as it lives, so a second click cannot start a second
-// run of what the first one is doing.
-class DisabledWhile {
-public:
-    explicit DisabledWhile(QWidget* widget) : widget_(widget) { widget_->setEnabled(false); }
-    ~DisabledWhile() {
-        if (widget_) {
-            widget_->setEnabled(true);
-        }
-    }
-    DisabledWhile(const DisabledWhile&) = delete;
-    DisabledWhile& operator=(const DisabledWhile&) = delete;
-
-private:
-    QPointer<QWidget> widget_;
-};
 
 } // namespace
 
