@@ -3,17 +3,50 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace vorn {
 
 namespace {
 std::atomic<char> gSeparator{'.'};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Near the largest double, rounding to 15 digits can pass it (1.79769313486232E+308 is no
+// double); such a text is written with its 15 digits cut toward zero instead, which reads back.
+constexpr double kNearLargestDouble = 1.7976931348623e308;
+
+bool overflowsWhenRead(const std::string& text) {
+    double back = 0;
+    return std::from_chars(text.data(), text.data() + text.size(), back).ec ==
+           std::errc::result_out_of_range;
+}
+
+std::string fifteenDigitsTowardZero(double value) {
+    char buf[64];
+    // 17 significant digits name the value exactly; the last two are cut off.
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 16);
+    std::string text(buf, res.ptr);
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e - 2);
+    while (mantissa.back() == '0') {
+        mantissa.pop_back();
+    }
+    if (mantissa.back() == '.') {
+        mantissa.pop_back();
+    }
+    return mantissa + text.substr(e);
+}
 } // namespace
 
-void setDecimalSeparator(char separator) { gSeparator = separator; }
-char decimalSeparator() { return gSeparator; }
+void setDecimalSeparator(char separator) {
+    gSeparator = separator;
+}
+char decimalSeparator() {
+    return gSeparator;
+}
 
 std::string numberToText(double value) {
     if (std::isnan(value)) {
@@ -30,6 +63,9 @@ std::string numberToText(double value) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string out(buf, res.ptr);
+    if (std::abs(value) > kNearLargestDouble && overflowsWhenRead(out)) {
+        out = fifteenDigitsTowardZero(value);
+    }
     const char sep = gSeparator;
     for (char& c : out) {
         if (c == '.') {
@@ -102,6 +138,13 @@ std::optional<double> textToNumber(std::string_view text) {
     return value;
 }
 
-std::string integerToText(long long value) { return std::to_string(value); }
+bool isNumberTextAsWritten(std::string_view text) {
+    const auto value = textToNumber(text);
+    return value && numberToText(*value) == text;
+}
+
+std::string integerToText(long long value) {
+    return std::to_string(value);
+}
 
 } // namespace vorn

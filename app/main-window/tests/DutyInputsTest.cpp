@@ -84,7 +84,41 @@ TEST_F(DutyInputsTest, UnitChangeShowsTheValueAgain) {
     EXPECT_DOUBLE_EQ(twin("txtInputFlowSI"), 0.00278);
 }
 
-TEST_F(DutyInputsTest, FocusSelectsTheWholeText) {
-    PumpSelectionPage::textBox_GotFocus(box("txtInputFlow"));
-    EXPECT_EQ(box("txtInputFlow")->selectedText(), "10");
+// A click into a value box selects its text as the keyboard's focus does, so typing replaces
+// the value; the NPSHr limit has no focus handling and keeps the caret where the click put it.
+TEST_F(DutyInputsTest, ClickIntoAValueBoxSelectsItsText) {
+    showActive();
+    struct Case {
+        const char* box;
+        bool selects;
+    };
+    const Case cases[] = {{"txtInputFlow", true},
+                          {"txtInputPressure", true},
+                          {"txtMaxTemperature", true},
+                          {"txtInputDensity", true},
+                          {"txtInputDynamicViscosity", true},
+                          {"txtMaxParticleLength", true},
+                          {"txtSlipCorrectionFactor", true},
+                          {"txtMaxNpshrPressure", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* edit = box(c.box);
+        edit->setText("10");
+        find<QWidget>("btnSearchPump")->setFocus(); // the click moves the focus into the box
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        ASSERT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->hasSelectedText(), c.selects);
+        QTest::keyClicks(edit, "12");
+        EXPECT_EQ(edit->text() == "12", c.selects) << edit->text().toStdString();
+    }
+    // A second click into the box that has the focus places the caret as usual.
+    QLineEdit* flow = box("txtInputFlow");
+    QTest::mouseClick(flow, Qt::LeftButton, {}, flow->rect().center());
+    EXPECT_TRUE(flow->hasSelectedText());
+    QTest::mouseClick(flow, Qt::LeftButton, {}, flow->rect().center());
+    EXPECT_FALSE(flow->hasSelectedText());
+    // The keyboard's way in selects as well.
+    find<QWidget>("btnSearchPump")->setFocus();
+    flow->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(flow->selectedText(), flow->text());
 }
