@@ -5,7 +5,9 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 
 using namespace vorn;
 
@@ -125,5 +127,28 @@ TEST(NumberText, OnlyItsOwnFormIsAsWritten) {
     };
     for (const auto& [text, written] : cases) {
         EXPECT_EQ(isNumberTextAsWritten(text), written) << '"' << text << '"';
+    }
+}
+
+// The text is the C library's "%.15G" (the general format of 15 significant digits) under the
+// point separator, over a spread of magnitudes and digit counts.
+TEST(NumberText, MatchesTheGeneralFormatOfFifteenDigits) {
+    SeparatorScope dot('.');
+    std::mt19937_64 random(20151001);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 307);
+    std::uniform_int_distribution<int> decimals(0, 17);
+    char expected[64];
+    for (int n = 0; n < 200000; ++n) {
+        double v = mantissa(random) * std::pow(10.0, exponent(random));
+        if (n % 2 == 0) { // short values, as the database holds them
+            const double scale = std::pow(10.0, decimals(random));
+            v = std::round(mantissa(random) * scale) / scale;
+        }
+        if (v == 0.0 || !std::isfinite(v)) {
+            continue;
+        }
+        std::snprintf(expected, sizeof expected, "%.15G", v);
+        ASSERT_EQ(numberToText(v), expected) << v;
     }
 }
