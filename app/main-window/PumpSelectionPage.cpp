@@ -31,7 +31,8 @@ QLineEdit* addValueRow(QGridLayout* grid, int row, const QString& caption, const
     auto* box = new QLineEdit(text);
     box->setObjectName(name);
     box->setToolTip(toolTip);
-    box->setMinimumWidth(48);
+    // Room for what the boxes show: up to eight whole digits, or five decimals.
+    fitWidthToText(box, "-00000000.00000");
     grid->addWidget(lbl, row, 0);
     grid->addWidget(box, row, 1);
     if (label != nullptr) {

@@ -89,6 +89,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 // the whole width of the pump list. Start-up calls it again once the lists, units and list
 // header are in; later changes (a column hidden for a family) do not move the window.
 void frmMain::fixSizeFromLayout() {
+    // The layouts keep the size hints they were last given; the controls that changed since
+    // (the list header's widths, the filled unit lists) are asked again.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->updateGeometry();
+    }
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setFixedSize(sizeHint());
