@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -162,16 +163,37 @@ inline void checkTable(std::vector<std::string>& out, QTableView* table, int max
     const int margin =
         2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) +
         (table->showGrid() ? 1 : 0);
+    QHeaderView* header = table->horizontalHeader();
+    const int headerMargin =
+        2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int c = 0; c < model->columnCount(); ++c) {
         if (table->isColumnHidden(c)) {
             continue;
         }
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        if (header->isVisible() && !title.isEmpty()) {
+            const int needed = header->fontMetrics().horizontalAdvance(title) + headerMargin;
+            if (needed > header->sectionSize(c)) {
+                report(out, header, title, needed, header->sectionSize(c));
+            }
+        }
         for (int r = 0; r < std::min(model->rowCount(), maxRows); ++r) {
+            if (table->isRowHidden(r)) {
+                continue;
+            }
             const QString text = model->index(r, c).data().toString();
             const int needed = table->fontMetrics().horizontalAdvance(text) + margin;
             if (!text.isEmpty() && needed > table->columnWidth(c)) {
                 report(out, table, text, needed, table->columnWidth(c));
             }
+        }
+    }
+    // Rows as high as a line of text.
+    for (int r = 0; r < std::min(model->rowCount(), maxRows); ++r) {
+        if (!table->isRowHidden(r) && table->rowHeight(r) < table->fontMetrics().height()) {
+            report(out, table, QString("row %1 height").arg(r), table->fontMetrics().height(),
+                   table->rowHeight(r));
+            break;
         }
     }
     // Every column in view at once: a list is read across, not scrolled sideways.

@@ -90,6 +90,9 @@ void FlexGrid::setFixedRows(int fixedRows) {
     }
     fixedRows_ = fixedRows;
     repaintAll();
+    if (cols_ > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+    }
 }
 
 void FlexGrid::setFixedCols(int fixedCols) {
@@ -147,6 +150,9 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCol(col);
     cell(row, col) = text;
     emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
+    if (row == 0) {
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
 }
 
 void FlexGrid::setBlockText(int firstRow, int firstCol, int rowCount, int colCount,
@@ -174,6 +180,9 @@ void FlexGrid::setBlockText(int firstRow, int firstCol, int rowCount, int colCou
     }
     emit dataChanged(index(firstRow, firstCol),
                      index(static_cast<int>(lastRow), firstCol + colCount - 1), {Qt::DisplayRole});
+    if (firstRow == 0) {
+        emit headerDataChanged(Qt::Horizontal, firstCol, firstCol + colCount - 1);
+    }
 }
 
 int FlexGrid::colWidth(int col) const {
@@ -260,6 +269,14 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && fixedRows_ > 0 &&
+        section >= 0 && section < cols_) {
+        return cell(0, section);
+    }
+    return {};
 }
 
 } // namespace vorn

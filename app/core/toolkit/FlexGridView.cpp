@@ -15,11 +15,17 @@ namespace vorn {
 FlexGridView::FlexGridView(QWidget* parent, int rows, int cols, int fixedRows, int fixedCols)
     : QTableView(parent), grid_(new FlexGrid(this, rows, cols, fixedRows, fixedCols)) {
     setModel(grid_);
-    // The fixed rows and columns are drawn as grey cells of the grid itself, so Qt's own
-    // headers stay hidden.
-    horizontalHeader()->hide();
+    // Row 0 of the fixed rows is shown by the horizontal header; other fixed rows and the
+    // fixed columns are drawn as grey cells of the grid itself.
+    QHeaderView* header = horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->viewport()->installEventFilter(this);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(twipsToPixels(240));
+    verticalHeader()->setDefaultSectionSize(
+        std::max(twipsToPixels(240), fontMetrics().height() + 4));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -27,17 +33,39 @@ FlexGridView::FlexGridView(QWidget* parent, int rows, int cols, int fixedRows, i
     // filled from the top stays shown from the top. The arrow keys scroll to the cell they
     // reach.
     setAutoScroll(false);
+    applyFixedRows();
     applyAllColWidths();
     connect(grid_, &FlexGrid::colWidthChanged, this, &FlexGridView::applyColWidth);
     connect(grid_, &QAbstractItemModel::modelReset, this, [this] {
+        applyFixedRows();
         applyAllColWidths();
         applyCursor(grid_->row(), grid_->col());
     });
     connect(grid_, &QAbstractItemModel::dataChanged, this, &FlexGridView::widenForBlock);
+    connect(grid_, &QAbstractItemModel::headerDataChanged, this, [this] { applyFixedRows(); });
     connect(grid_, &FlexGrid::cursorChanged, this, &FlexGridView::applyCursor);
     connect(grid_, &FlexGrid::topRowChanged, this, [this](int row) {
         scrollTo(grid_->index(row, grid_->col()), QAbstractItemView::PositionAtTop);
     });
+}
+
+void FlexGridView::applyFixedRows() {
+    horizontalHeader()->setVisible(rowZeroIsHeader());
+    if (grid_->rows() > 0) {
+        setRowHidden(0, rowZeroIsHeader());
+    }
+}
+
+bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int col = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && col >= 0) {
+            setFocus(Qt::MouseFocusReason);
+            grid_->click(0, col);
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void FlexGridView::applyColWidth(int col, int twips) {
@@ -90,7 +118,17 @@ int FlexGridView::cellWidthFor(const QString& text) const {
 int FlexGridView::widestText(int col, int firstRow, int lastRow) const {
     int widest = 0;
     const int last = std::min(lastRow, grid_->rows() - 1);
-    for (int r = std::max(firstRow, 0); r <= last; ++r) {
+    int r = std::max(firstRow, 0);
+    if (r == 0 && last >= 0 && rowZeroIsHeader()) {
+        // The header keeps its own margin on either side of the text.
+        const QString text = grid_->textMatrix(0, col);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        widest = text.isEmpty()
+                     ? 0
+                     : horizontalHeader()->fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+        r = 1;
+    }
+    for (; r <= last; ++r) {
         const QString text = grid_->textMatrix(r, col);
         if (!text.isEmpty()) {
             widest = std::max(widest, cellWidthFor(text));
@@ -112,6 +150,8 @@ QSize FlexGridView::sizeHint() const {
 void FlexGridView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         advancesKnown_ = false;
+        verticalHeader()->setDefaultSectionSize(
+            std::max(twipsToPixels(240), fontMetrics().height() + 4));
         applyAllColWidths();
     }
     QTableView::changeEvent(event);

@@ -6,7 +6,8 @@
 // the twips it was given. The view does no editing of its own: clicks and arrow keys move
 // the grid's cursor; the key signals carry Qt key codes and the typed text to the window's
 // handlers, which decide what typing does to a cell. A cursor on a fixed cell is not
-// drawn: the header is no selection.
+// drawn: the header is no selection. The first fixed row is shown as the view's header,
+// so it stays in sight while the rows scroll under it; a click on it is a click on row 0.
 #include "Controls.h"
 #include "FlexGrid.h"
 
@@ -39,12 +40,15 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void applyFixedRows();
+    bool rowZeroIsHeader() const { return grid_->fixedRows() > 0; }
     void applyColWidth(int col, int twips);
     void applyAllColWidths();
     void applyCursor(int row, int col);

@@ -27,6 +27,14 @@ protected:
         auto* button = find<QPushButton>("btnSearchPump");
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
+    // The header row stays in sight above the rows: it is clicked in the view's header.
+    void clickHeader(int col) const {
+        QHeaderView* header = view()->horizontalHeader();
+        ASSERT_TRUE(header->isVisible());
+        const QPoint at(header->sectionViewportPosition(col) + header->sectionSize(col) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
     void clickCell(int row, int col) const {
         const QRect cell = view()->visualRect(list()->index(row, col));
         ASSERT_TRUE(cell.isValid()) << row << "," << col;
@@ -91,11 +99,12 @@ TEST_F(PumpListViewTest, AClickOnTheHeaderRowOpensNothing) {
     });
     // After the search the cursor sits on the last row; the header is still no pump.
     for (int col : {2, 4, 10}) {
-        clickCell(0, col);
+        clickHeader(col);
     }
     EXPECT_EQ(shown, 0);
     clickCell(2, 4);
     EXPECT_EQ(shown, 1);
-    clickCell(0, 2);
+    clickHeader(2);
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(list()->mouseRow(), 0);
 }

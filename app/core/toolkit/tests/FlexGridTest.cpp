@@ -239,5 +239,32 @@ TEST(FlexGridView, ShowsWhatTheGridHolds) {
     EXPECT_FALSE(view.currentIndex().isValid());
 }
 
+// The fixed row is the view's header: it stays in sight when the rows scroll, and a click on
+// it is a click on row 0.
+TEST(FlexGridView, TheFixedRowStaysAboveTheScrollingRows) {
+    FlexGridView view(nullptr, 60, 3, 1, 1);
+    FlexGrid* grid = view.grid();
+    grid->setTextMatrix(0, 1, "Shear Rate (1/s)");
+    view.resize(400, 200);
+    view.show();
+    QHeaderView* header = view.horizontalHeader();
+    ASSERT_TRUE(header->isVisible());
+    EXPECT_TRUE(view.isRowHidden(0));
+    EXPECT_EQ(grid->headerData(1, Qt::Horizontal).toString(), "Shear Rate (1/s)");
+    view.scrollTo(grid->index(59, 1));
+    EXPECT_TRUE(header->isVisible());
+    QSignalSpy clicks(grid, &FlexGrid::clicked);
+    const QPoint at(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(grid->mouseRow(), 0);
+    EXPECT_EQ(grid->mouseCol(), 1);
+    grid->setRows(5); // a reset keeps the header
+    EXPECT_TRUE(view.isRowHidden(0));
+    grid->setFixedRows(0);
+    EXPECT_FALSE(header->isVisible());
+    EXPECT_FALSE(view.isRowHidden(0));
+}
+
 } // namespace
 } // namespace vorn
