@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Declaration.h"
+#include "ModalDisplay.h"
 #include "PumpSelectionPage.h"
 #include "QV_XConverter.h"
 #include "Version.h"
@@ -144,7 +145,7 @@ QFrame* frmMain::buildHeader() {
 }
 
 int frmMain::runModal(QDialog& dialog) {
-    return options_.runModal ? options_.runModal(dialog) : dialog.exec();
+    return options_.runModal ? options_.runModal(dialog) : vorn::showModal(dialog);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
