@@ -138,10 +138,11 @@ void PumpSelectionPage::btnSearchPump_Click() {
     }
 }
 
-// The list gains all its rows in one block: the grid the Part's loop leaves (rows 1..n,
-// columns 1..11, the lubrication column shown as the last row says, the cursor on the last
-// row's speed), without growing the grid and moving its cursor a thousand times. Nothing is
-// kept from the view: it hears of every change, so a single pump shows as well as a thousand.
+// The list gains all its rows in one block, ending as adding them one by one ends (rows
+// 1..n, columns 1..11, the lubrication column shown as the last row says, the cursor on the
+// last row's speed), without growing the grid and moving its cursor a thousand times. Nothing
+// is kept from the view: it hears of every change, so a single pump shows as well as a
+// thousand.
 void PumpSelectionPage::fillPumpList(const std::vector<PumpListRow>& rows, bool anyPumpRead) {
     FlexGrid* grid = pumpList();
     if (rows.empty()) {

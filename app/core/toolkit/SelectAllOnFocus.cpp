@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace vorn {
 
@@ -28,10 +29,12 @@ public:
             pressGaveFocus_ = false;
             return false;
         case QEvent::MouseButtonPress:
-            if (pressGaveFocus_) {
+            // Only the left button places the caret; the right one opens the box's menu.
+            if (pressGaveFocus_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 pressGaveFocus_ = false;
                 return true;
             }
+            pressGaveFocus_ = false;
             return false;
         default:
             return false;

@@ -88,7 +88,7 @@ TEST_F(SearchCasesTest, RefusalsAndErrors) {
     }
 }
 
-// Boxes the search reads as the Part reads them: the temperature's lone sign stands for the
+// Boxes the search reads through their twins: the temperature's lone sign stands for the
 // value its twin kept, and the density, which no pump's model uses, never blocks the search.
 TEST_F(SearchCasesTest, WhatTheSearchLetsThrough) {
     const int all = search();
