@@ -220,15 +220,17 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
     if (convertFromSI(txtValue, cbUnit, txtSI, density)) {
         return true;
     }
-    // The calculator says why a unit needs the density only on the way into SI; asking it for
-    // one unit of the chosen kind brings exactly that message.
+    // The list goes back before the message shows, so the number is never seen under the
+    // refused unit.
     const auto [quantity, unit] = unitOf(cbUnit);
-    oCalculator->unitToSI(1.0, quantity, unit, densityForQuantity(quantity, density));
     bool known = false;
     const int unitOfText = txtValue->property(kUnitOfText).toInt(&known);
     if (known && unitOfText < cbUnit->count()) {
         setComboIndexQuietly(cbUnit, unitOfText);
     }
+    // The calculator says why a unit needs the density only on the way into SI; asking it for
+    // one unit of the refused kind brings exactly that message.
+    oCalculator->unitToSI(1.0, quantity, unit, densityForQuantity(quantity, density));
     return false;
 }
 
