@@ -70,7 +70,6 @@ inline void checkLabel(std::vector<std::string>& out, const QLabel* label) {
     if (label->text().isEmpty()) {
         return;
     }
-    const QRect room = label->contentsRect();
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
         if (needed > label->height()) {
@@ -79,8 +78,10 @@ inline void checkLabel(std::vector<std::string>& out, const QLabel* label) {
         return;
     }
     const QSize needed = label->minimumSizeHint();
-    if (needed.width() > label->width() || needed.height() > label->height()) {
-        report(out, label, label->text(), needed.width(), room.width());
+    if (needed.width() > label->width()) {
+        report(out, label, label->text(), needed.width(), label->width());
+    } else if (needed.height() > label->height()) {
+        report(out, label, label->text() + " (height)", needed.height(), label->height());
     }
 }
 
