@@ -52,6 +52,14 @@ int longestWordWidth(const QLabel* label) {
     return widest + 2;
 }
 
+// The box's own size hint is room for 17 "x" plus its frame and margins; the frame and
+// margins stay, the text is exchanged.
+int boxWidthFor(const QLineEdit* box, const QString& text) {
+    const QFontMetrics metrics = box->fontMetrics();
+    return box->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+           metrics.horizontalAdvance(text) + 1;
+}
+
 // Grid columns: row caption, a rule, then per unit its box, its caption and a rule.
 constexpr int boxColumn(int unit) {
     return 2 + 3 * unit;
@@ -93,7 +101,9 @@ void QV_XConverter::buildRows(QFrame* frame) {
             auto* box = new QLineEdit(frame);
             box->setObjectName(fromUtf8(indexedName(desc.boxName, i)));
             box->setFont(boxFont);
-            box->setFixedWidth(72);
+            // Room at the box's small font for any value a row shows in plain figures:
+            // 15 significant digits, the separator and a sign.
+            box->setFixedWidth(boxWidthFor(box, QStringLiteral("-0000000000.00000")));
             box->installEventFilter(this);
             row.boxes.push_back(box);
             grid->addWidget(box, 2 * r, boxColumn(i));

@@ -9,6 +9,12 @@ function(vorn_add_test)
     cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
     set(tmp "${CMAKE_BINARY_DIR}/test-tmp/${T_NAME}")
     set(env "VORN_TEST_TMP=${tmp}")
+    if(VORN_SANITIZE)
+        # Leaks outside our code that we cannot mend are named one by one in the file.
+        list(APPEND env
+             "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+             "UBSAN_OPTIONS=print_stacktrace=1")
+    endif()
     if(T_GUI)
         find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
         add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/qt_test_main.cpp)

@@ -20,6 +20,8 @@ std::string RuntimeError::standardDescription(int number) {
         return "Division by zero";
     case errTypeMismatch:
         return "Type mismatch";
+    case errObjectNotSet:
+        return "Object variable or With block variable not set";
     case errCancel:
         return "Cancel was selected.";
     default:

@@ -13,6 +13,7 @@ enum ErrorNumber : int {
     errSubscript = 9,
     errDivisionByZero = 11,
     errTypeMismatch = 13,
+    errObjectNotSet = 91,
     errCancel = 32755,
 };
 

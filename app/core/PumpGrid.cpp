@@ -72,12 +72,13 @@ void addGridRow(FlexGrid* grid, const PumpListTexts& texts) {
 
 void clearGrid(FlexGrid* grid) {
     try {
-        for (int r = 1; r < grid->rows(); ++r) {
-            for (int k = 1; k < grid->cols(); ++k) {
-                grid->setRow(r);
-                grid->setCol(k);
-                grid->setText({});
-            }
+        // Emptying every cell through the cursor and then dropping the rows leaves what
+        // dropping them alone leaves (rows that come back are empty), with the cursor on
+        // the last cell the emptying visited. A list of a thousand pumps is gone in one
+        // step instead of eleven thousand cursor moves.
+        if (grid->rows() > 1 && grid->cols() > 1) {
+            grid->setRow(grid->rows() - 1);
+            grid->setCol(grid->cols() - 1);
         }
         grid->setRows(1);
     } catch (const std::exception& e) {

@@ -35,6 +35,14 @@ std::string textOf(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+// The list position of the unit a value box's number is in, kept on the box by every
+// conversion that ties the two together, so a refused unit change can go back to it.
+constexpr const char* kUnitOfText = "vornUnitOfText";
+
+void rememberUnitOfText(QLineEdit* txtValue, const QComboBox* cbUnit) {
+    txtValue->setProperty(kUnitOfText, cbUnit->currentIndex());
+}
+
 // Unit name and quantity of a unit combo, as the calculator wants them.
 struct UnitOfCombo {
     std::string quantity;
@@ -57,6 +65,10 @@ bool checkNumericText(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) {
         return c == ',' || c == '.' || c == '-' || (c >= '0' && c <= '9');
     });
+}
+
+bool checkValueText(const std::string& s) {
+    return checkNumericText(s) || isNumberTextAsWritten(s);
 }
 
 bool checkNotNegative(const std::string& s) {
@@ -149,6 +161,9 @@ ValueField findValueField(const QObject* window, const QString& name) {
 bool checkNumericText(const QString& s) {
     return checkNumericText(s.toStdString());
 }
+bool checkValueText(const QString& s) {
+    return checkValueText(s.toStdString());
+}
 bool checkNotNegative(const QString& s) {
     return checkNotNegative(s.toStdString());
 }
@@ -179,21 +194,44 @@ void convertToSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, doubl
     }
     const auto [quantity, unit] = unitOf(cbUnit);
     if (const auto si = siTextOfValue(*oCalculator, textOf(txtValue), quantity, unit, density)) {
+        rememberUnitOfText(txtValue, cbUnit);
         txtSI->setText(QString::fromStdString(*si));
     }
 }
 
-void convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
+bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
     if (txtSI->text().isEmpty()) {
         txtSI->setText("0");
     }
     if (!oCalculator) {
-        return;
+        return true;
     }
     const auto [quantity, unit] = unitOf(cbUnit);
-    if (const auto text = unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unit, density)) {
-        txtValue->setText(QString::fromStdString(*text));
+    const auto text = unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unit, density);
+    if (!text) {
+        return false;
     }
+    rememberUnitOfText(txtValue, cbUnit);
+    txtValue->setText(QString::fromStdString(*text));
+    return true;
+}
+
+bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
+    if (convertFromSI(txtValue, cbUnit, txtSI, density)) {
+        return true;
+    }
+    // The list goes back before the message shows, so the number is never seen under the
+    // refused unit.
+    const auto [quantity, unit] = unitOf(cbUnit);
+    bool known = false;
+    const int unitOfText = txtValue->property(kUnitOfText).toInt(&known);
+    if (known && unitOfText < cbUnit->count()) {
+        setComboIndexQuietly(cbUnit, unitOfText);
+    }
+    // The calculator says why a unit needs the density only on the way into SI; asking it for
+    // one unit of the refused kind brings exactly that message.
+    oCalculator->unitToSI(1.0, quantity, unit, densityForQuantity(quantity, density));
+    return false;
 }
 
 double densityOfTwin(const QLineEdit* txtDensitySI) {
@@ -207,7 +245,7 @@ bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
         txtValue->setFocus();
         return false;
     };
-    if (!checkNumericText(typed)) {
+    if (!checkValueText(typed)) {
         return refuse(kNotANumberMessage);
     }
     // The number is judged as it will stand once the separators are the user's, so "-1,5"

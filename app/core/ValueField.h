@@ -35,6 +35,9 @@ inline constexpr const char* kNotPositiveMessage = "The value you entered is not
 // Only digits, "-", "," and "." and not beginning with a separator; the empty text passes.
 // Texts of 32767 characters or more fail.
 bool checkNumericText(const std::string& s);
+// What a value box accepts: text that passes checkNumericText, or a number exactly as the
+// program writes one ("1E-05", "1E+15" after a unit change), which the box must read back.
+bool checkValueText(const std::string& s);
 // False for a lone "-" and for a number below 0; a text that is not a number passes (the
 // conversion judges it).
 bool checkNotNegative(const std::string& s);
@@ -69,6 +72,7 @@ std::optional<std::string> unitTextOfSI(const CVornCalculator& calc, const std::
 
 // Widget routines; the calculator is the shared oCalculator.
 bool checkNumericText(const QString& s);
+bool checkValueText(const QString& s);
 bool checkNotNegative(const QString& s);
 bool checkPositive(const QString& s);
 inline bool checkNumericText(const char* s) {
@@ -82,7 +86,14 @@ inline bool checkPositive(const char* s) {
 }
 void applyDecimalSeparator(QLineEdit* txt);
 void convertToSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
-void convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+// False when the combo's unit cannot be reached (it needs a density and none is known); the
+// value box then keeps its text.
+bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+// The click handling of a unit combo: the field shown again in the unit just chosen. A unit
+// that cannot be reached brings the calculator's own message and puts the list back on the
+// unit the box's number is in, so a number is never shown under a unit it is not in.
+// Returns whether the new unit stands.
+bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
 
 // The density argument of a window: its density twin's number, 0 when empty or no number.
 double densityOfTwin(const QLineEdit* txtDensitySI);

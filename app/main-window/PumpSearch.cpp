@@ -224,11 +224,21 @@ PumpSearchResult searchPumps(const CVornCalculator& calc, const CResultSet& res,
     } catch (const std::exception& e) {
         out.sError = e.what();
     }
-    // The speed texts were written by this search, so each reads back as a number.
-    std::stable_sort(out.rows.begin(), out.rows.end(),
-                     [](const PumpListRow& a, const PumpListRow& b) {
-                         return textToNumber(a[3]).value_or(0) < textToNumber(b[3]).value_or(0);
-                     });
+    // The speed texts were written by this search, so each reads back as a number. Each is
+    // read once, and the rows are moved once, into their sorted places.
+    std::vector<std::pair<double, std::size_t>> order;
+    order.reserve(out.rows.size());
+    for (std::size_t i = 0; i < out.rows.size(); ++i) {
+        order.emplace_back(textToNumber(out.rows[i][3]).value_or(0), i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<PumpListRow> sorted;
+    sorted.reserve(out.rows.size());
+    for (const auto& [speed, i] : order) {
+        sorted.push_back(std::move(out.rows[i]));
+    }
+    out.rows = std::move(sorted);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "FlexGridView.h"
 #include "Messages.h"
 #include "PumpGrid.h"
+#include "SelectAllOnFocus.h"
 #include "ValueField.h"
 
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace vorn;
@@ -31,7 +31,8 @@ QLineEdit* addValueRow(QGridLayout* grid, int row, const QString& caption, const
     auto* box = new QLineEdit(text);
     box->setObjectName(name);
     box->setToolTip(toolTip);
-    box->setMinimumWidth(48);
+    // Room for what the boxes show: up to eight whole digits, or five decimals.
+    fitWidthToText(box, "-00000000.00000");
     grid->addWidget(lbl, row, 0);
     grid->addWidget(box, row, 1);
     if (label != nullptr) {
@@ -136,7 +137,7 @@ QWidget* PumpSelectionPage::buildInputFrame() {
             &PumpSelectionPage::cbInputDynamicViscosity_Click);
     for (QLineEdit* box : {txtInputFlow_, txtInputPressure_, txtMaxTemperature_, txtInputDensity_,
                            txtInputDynamicViscosity_}) {
-        box->installEventFilter(this);
+        selectAllOnFocus(box);
     }
     return frame;
 }
@@ -188,8 +189,9 @@ QWidget* PumpSelectionPage::buildLimitFrame() {
             &PumpSelectionPage::cbMaxVelocitySpeed_Click);
     connect(cbClearanceClass_, &QComboBox::activated, this,
             &PumpSelectionPage::cbClearanceClass_Click);
-    txtMaxParticleLength_->installEventFilter(this);
-    txtSlipCorrectionFactor_->installEventFilter(this);
+    // The two limits without a unit conversion of their own keep the caret where it is put.
+    selectAllOnFocus(txtMaxParticleLength_);
+    selectAllOnFocus(txtSlipCorrectionFactor_);
     return frame;
 }
 
@@ -220,11 +222,7 @@ QWidget* PumpSelectionPage::buildFamilyFrame() {
 }
 
 bool PumpSelectionPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            textBox_GotFocus(box);
-        }
-    } else if (event->type() == QEvent::FocusOut && watched == cbPumpFamily_) {
+    if (event->type() == QEvent::FocusOut && watched == cbPumpFamily_) {
         cbPumpFamily_LostFocus();
     } else if (event->type() == QEvent::MouseButtonRelease && watched == imgZEMSizing_) {
         imgZEMSizing_Click();
@@ -255,7 +253,7 @@ bool PumpSelectionPage::dutyValueChange(QLineEdit* txt, QComboBox* cb, QLineEdit
 
 void PumpSelectionPage::showInUnit(QLineEdit* txt, QComboBox* cb, QLineEdit* twin,
                                    bool needsDensity) {
-    convertFromSI(txt, cb, twin, needsDensity ? dutyDensity() : 0.0);
+    showInChosenUnit(txt, cb, twin, needsDensity ? dutyDensity() : 0.0);
 }
 
 void PumpSelectionPage::txtInputFlow_Change() {
@@ -290,7 +288,7 @@ void PumpSelectionPage::txtMaxParticleLength_Change() {
 void PumpSelectionPage::txtMaxTemperature_Change() {
     emptyPumpList();
     const QString text = txtMaxTemperature_->text();
-    if (!checkNumericText(text)) {
+    if (!checkValueText(text)) {
         showInformation(kNotANumberMessage);
         txtMaxTemperature_->setFocus();
         return;
@@ -306,7 +304,7 @@ void PumpSelectionPage::txtMaxTemperature_Change() {
 void PumpSelectionPage::limitValueChange(QLineEdit* txt) {
     emptyPumpList();
     const QString text = txt->text();
-    if (!checkNumericText(text)) {
+    if (!checkValueText(text)) {
         showInformation(kNotANumberMessage);
         txt->setFocus();
         return;
@@ -330,10 +328,6 @@ void PumpSelectionPage::txtMaxVelocitySpeed_Change() {
 void PumpSelectionPage::txtSlipCorrectionFactor_Change() {
     emptyPumpList();
     applyDecimalSeparator(txtSlipCorrectionFactor_);
-}
-
-void PumpSelectionPage::textBox_GotFocus(QLineEdit* txt) {
-    txt->setSelection(0, static_cast<int>(txt->text().size()));
 }
 
 void PumpSelectionPage::cbInputFlow_Click() {

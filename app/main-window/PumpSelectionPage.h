@@ -44,8 +44,6 @@ public:
     void txtMaxVelocitySpeed_Change();
     void txtMaxParticleLength_Change();
     void txtSlipCorrectionFactor_Change();
-    // Focus on a value box selects its whole text, so the next keystroke replaces it.
-    static void textBox_GotFocus(QLineEdit* txt);
     void cbInputFlow_Click();
     void cbInputPressure_Click();
     void cbMaxTemperature_Click();
@@ -92,7 +90,8 @@ private:
     double dutyDensity() const;
     // The first duty or limit box whose text is not a number, or nullptr.
     QLineEdit* firstBoxNotANumber() const;
-    void fillPumpList(const std::vector<vorn::PumpListRow>& rows);
+    // anyPumpRead: the query gave at least one pump, listed or dropped.
+    void fillPumpList(const std::vector<vorn::PumpListRow>& rows, bool anyPumpRead);
 
     QLineEdit* txtInputFlow_;
     QLineEdit* txtInputPressure_;

@@ -7,6 +7,7 @@
 #include "FlexGrid.h"
 #include "Hooks.h"
 #include "Messages.h"
+#include "ModalDisplay.h"
 #include "NumberText.h"
 #include "PumpGrid.h"
 #include "Rounding.h"
@@ -19,7 +20,6 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 #include <exception>
 #include <optional>
@@ -45,10 +45,15 @@ bool isNumber(const QString& text) {
 } // namespace
 
 // A box whose text is not a number keeps the twin of its last accepted value, which the user no
-// longer sees; the search refuses to run on it instead of listing pumps for a hidden duty.
+// longer sees; the search refuses to run on it instead of listing pumps for a hidden duty. The
+// density is left out: the search does not read it. A temperature of a lone "-" is the start of
+// a negative one, which the box itself lets stand; the search reads its twin as the box left it.
 QLineEdit* PumpSelectionPage::firstBoxNotANumber() const {
-    for (QLineEdit* box : {txtInputFlow_, txtInputPressure_, txtMaxTemperature_, txtInputDensity_,
-                           txtInputDynamicViscosity_}) {
+    for (QLineEdit* box :
+         {txtInputFlow_, txtInputPressure_, txtMaxTemperature_, txtInputDynamicViscosity_}) {
+        if (box == txtMaxTemperature_ && box->text() == "-") {
+            continue;
+        }
         if (!isNumber(box->text())) {
             return box;
         }
@@ -87,18 +92,15 @@ PumpSearchInput PumpSelectionPage::readSearchInput() const {
 }
 
 void PumpSelectionPage::btnSearchPump_Click() {
-    // The hourglass shows while the search runs and is gone before any message appears.
+    // The hourglass shows while the search runs. Every message comes after it has gone: a
+    // message box under a busy pointer looks as if the program were still working.
     std::optional<BusyCursor> busy(std::in_place);
     emptyPumpList();
     auto refuse = [&busy](const char* message, QWidget* focus) {
+        busy.reset();
         showInformation(message);
         focus->setFocus();
-        busy.reset();
     };
-    if (QLineEdit* box = firstBoxNotANumber()) {
-        refuse(kNotANumberMessage, box);
-        return;
-    }
     if (!checkPositive(txtInputFlow_->text())) {
         refuse("You must enter a positive value in the capacity field.", txtInputFlow_);
         return;
@@ -107,15 +109,25 @@ void PumpSelectionPage::btnSearchPump_Click() {
         refuse("You must specify a family of pumps.", cbPumpFamily_);
         return;
     }
+    if (QLineEdit* box = firstBoxNotANumber()) {
+        refuse(kNotANumberMessage, box);
+        return;
+    }
     std::optional<std::string> error;
     try {
+        // Taken once for this search; either may be gone once the program is shutting down.
+        const DataMapperPtr mapper = oDataMapper;
+        const std::shared_ptr<CVornCalculator> calculator = oCalculator;
+        if (!mapper || !calculator) {
+            throw RuntimeError(errObjectNotSet);
+        }
         const PumpSearchInput input = readSearchInput();
         const std::int32_t lPumpFamilyId =
             comboItemData(cbPumpFamily_, cbPumpFamily_->currentIndex());
-        const ResultSetPtr res = oDataMapper->getRecord("", pumpFamilyQuery(lPumpFamilyId));
+        const ResultSetPtr res = mapper->getRecord("", pumpFamilyQuery(lPumpFamilyId));
         emptyPumpList();
-        PumpSearchResult found = searchPumps(*oCalculator, *res, input);
-        fillPumpList(found.rows);
+        PumpSearchResult found = searchPumps(*calculator, *res, input);
+        fillPumpList(found.rows, res->getNumberOfRows() > 0);
         error = std::move(found.sError);
     } catch (const std::exception& e) {
         error = e.what();
@@ -126,33 +138,31 @@ void PumpSelectionPage::btnSearchPump_Click() {
     }
 }
 
-// The list gains all its rows at once and its cells are written directly: the same grid as
-// adding the rows one by one after the clear (rows 1..n, columns 1..11, the lubrication
-// column shown as the last row says, the cursor on the last row), but without growing the
-// grid a thousand times, which made a large family wait for the list.
-void PumpSelectionPage::fillPumpList(const std::vector<PumpListRow>& rows) {
+// The list gains all its rows in one block, ending as adding them one by one ends (rows
+// 1..n, columns 1..11, the lubrication column shown as the last row says, the cursor on the
+// last row's speed), without growing the grid and moving its cursor a thousand times. Nothing
+// is kept from the view: it hears of every change, so a single pump shows as well as a
+// thousand.
+void PumpSelectionPage::fillPumpList(const std::vector<PumpListRow>& rows, bool anyPumpRead) {
     FlexGrid* grid = pumpList();
     if (rows.empty()) {
+        // The search sets the sort column after every pump it reads, listed or not.
+        if (anyPumpRead) {
+            grid->setCol(kSpeedColumn);
+        }
         return;
     }
-    {
-        // The view follows every cell and cursor move; it catches up once, below.
-        const QSignalBlocker quiet(grid);
-        const int first = grid->rows();
-        grid->setRows(first + static_cast<int>(rows.size()));
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            for (int k = 0; k < kPumpListTexts; ++k) {
-                grid->setTextMatrix(first + static_cast<int>(i), k + 1,
-                                    QString::fromStdString(rows[i][k]));
-            }
-        }
-        grid->setColWidth(kLubricationColumn,
-                          rows.back()[kPumpListTexts - 1].empty() ? 0 : kPumpListColumnWidth);
-        grid->setRow(grid->rows() - 1);
-        grid->setCol(kSpeedColumn);
-    }
-    // The rows arrive sorted by speed; the grid's own sort on the speed column keeps them so
-    // and makes the view read the grid anew.
+    const int first = grid->rows();
+    const int count = static_cast<int>(rows.size());
+    grid->setBlockText(first, 1, count, kPumpListTexts, [&rows](int i, int k) {
+        return QString::fromStdString(
+            rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]);
+    });
+    grid->setColWidth(kLubricationColumn,
+                      rows.back()[kPumpListTexts - 1].empty() ? 0 : kPumpListColumnWidth);
+    grid->setRow(first + count - 1);
+    grid->setCol(kSpeedColumn);
+    // The rows arrive sorted by speed; the grid's own sort keeps them so.
     grid->sort(FlexGrid::kSortNumericAscending);
 }
 
@@ -176,7 +186,9 @@ std::unique_ptr<frmPumpConfigurator> PumpSelectionPage::preparePumpConfigurator(
     auto frm = std::make_unique<frmPumpConfigurator>(window());
     skipErrors([&] {
         const std::string key = integerToText(textToLong(grid->text().toStdString()));
-        frm->setResult(oDataMapper->getRecord("PumpId=" + key, "Pump"));
+        if (const DataMapperPtr mapper = oDataMapper) {
+            frm->setResult(mapper->getRecord("PumpId=" + key, "Pump"));
+        }
     });
     const char* nameHeader = iMeasurementSystem == 1   ? "Pump Name"
                              : iMeasurementSystem == 2 ? "Pump Type"
@@ -212,8 +224,13 @@ std::unique_ptr<frmPumpConfigurator> PumpSelectionPage::preparePumpConfigurator(
 }
 
 void PumpSelectionPage::MSFlexGridPumpList_Click() {
+    // A click on the header row chooses no pump, whatever row the cursor sat on before.
+    FlexGrid* grid = pumpList();
+    if (grid->mouseRow() < grid->fixedRows()) {
+        return;
+    }
     if (std::unique_ptr<frmPumpConfigurator> frm = preparePumpConfigurator()) {
-        frm->exec();
+        showModal(*frm);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Declaration.h"
+#include "ModalDisplay.h"
 #include "PumpSelectionPage.h"
 #include "QV_XConverter.h"
 #include "Version.h"
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -45,16 +45,6 @@ QPixmap logoPicture() {
     return pixmap;
 }
 
-// The converter's ten rows are wider than the window's usual size: its tab scrolls instead
-// of widening the whole window.
-QWidget* scrollingPage(QWidget* content) {
-    auto* page = new QScrollArea;
-    page->setWidgetResizable(true);
-    page->setFrameShape(QFrame::NoFrame);
-    page->setWidget(content);
-    return page;
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -75,7 +65,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // The converter exchanges nothing with the rest of the program.
     QV_XConverter1_ = new QV_XConverter;
     QV_XConverter1_->setObjectName("QV_XConverter1");
-    tabMain_->addTab(scrollingPage(QV_XConverter1_), "&Unit Converter");
+    tabMain_->addTab(QV_XConverter1_, "&Unit Converter");
 #ifdef VORN_HAVE_LIQUID_PAGES
     tabMain_->addTab(pressureLoss_, "P&ressure Loss Calculator");
 #else
@@ -91,7 +81,23 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(buildHeader());
     layout->addWidget(tabMain_, 1);
     setCentralWidget(central);
-    resize(784, 518);
+    // A fixed window, as the program's main window always was: no maximise, no resizing.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    fixSizeFromLayout();
+}
+
+// The size is what the layout asks for at the default font: every tab's captions, boxes and
+// the whole width of the pump list. Start-up calls it again once the lists, units and list
+// header are in; later changes (a column hidden for a family) do not move the window.
+void frmMain::fixSizeFromLayout() {
+    // The layouts keep the size hints they were last given; the controls that changed since
+    // (the list header's widths, the filled unit lists) are asked again.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->updateGeometry();
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(sizeHint());
 }
 
 frmMain::~frmMain() = default;
@@ -139,7 +145,7 @@ QFrame* frmMain::buildHeader() {
 }
 
 int frmMain::runModal(QDialog& dialog) {
-    return options_.runModal ? options_.runModal(dialog) : dialog.exec();
+    return options_.runModal ? options_.runModal(dialog) : vorn::showModal(dialog);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fixSizeFromLayout();
     void buildMenus();
     QFrame* buildHeader();
     void initializeMainForm();

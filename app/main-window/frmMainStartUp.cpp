@@ -125,6 +125,7 @@ frmMain::StartUp frmMain::Form_Load() {
         liquidDatabase_->fillLiquidsTree();
 #endif
         createPipeSystemWindows();
+        fixSizeFromLayout();
         frmSplash splash(this, sDBPath);
         runModal(splash);
         return StartUp::Running;

@@ -5,7 +5,22 @@
 #include "Settings.h"
 #include "frmMain.h"
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Ends the process at once, as the program always ended: by then the shut-down has closed the
+// connection and released the shared objects (or, after a new choice of measurement system,
+// nothing more is to be done), and every setting is already on disk. The windows and the
+// toolkit go with the process instead of being taken apart piece by piece, which only kept
+// a closed program waiting.
+[[noreturn]] void endProcess(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     vorn::Application app(argc, argv);
@@ -18,11 +33,11 @@ int main(int argc, char** argv) {
     case frmMain::StartUp::Running:
         break;
     case frmMain::StartUp::Ended:
-        return EXIT_SUCCESS;
+        endProcess(EXIT_SUCCESS);
     case frmMain::StartUp::NoDatabase:
     case frmMain::StartUp::Failed:
-        return EXIT_FAILURE;
+        endProcess(EXIT_FAILURE);
     }
     window.show();
-    return app.exec();
+    endProcess(app.exec());
 }

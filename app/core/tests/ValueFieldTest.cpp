@@ -1,6 +1,7 @@
 #include "ValueField.h"
 #include "Adapter.h"
 #include "CoreTestSupport.h"
+#include "NumberText.h"
 #include "RuntimeError.h"
 
 #include <QComboBox>
@@ -30,6 +31,28 @@ TEST(ValueFieldChecks, CharacterSignAndLengthRules) {
     EXPECT_TRUE(checkNumericText(std::string(32766, '7')));
     EXPECT_FALSE(checkNumericText(std::string(32767, '7')));
     EXPECT_FALSE(checkNumericText(std::string(40000, '7')));
+}
+
+// Every text the program shows in a value box or keeps in a twin passes the box's own check
+// and reads back to what was meant, under either separator.
+TEST(ValueFieldChecks, TextsTheProgramWritesPassTheBoxCheck) {
+    const double values[] = {1e-05,   2.5e-05, 0.5,    1234.5, 999999999999999.0,
+                             1e15,    3.7e18,  -1e-05, -2e20,  1.79769313486231e308,
+                             6.3e-08, 0.0};
+    for (const char sep : {'.', ','}) {
+        SeparatorScope scope(sep);
+        for (double v : values) {
+            for (const std::string& text : {unitValueText(v), numberToText(v)}) {
+                SCOPED_TRACE(text);
+                EXPECT_TRUE(checkValueText(text));
+                ASSERT_TRUE(textToNumber(text).has_value());
+            }
+        }
+    }
+    // Typed texts keep the character rule: letters are no number, whatever they spell.
+    for (const char* typed : {"1e-05", "1E", "12a", "E5", "1E+5"}) {
+        EXPECT_FALSE(checkValueText(std::string(typed))) << typed;
+    }
 }
 
 TEST(ValueFieldChecks, SignChecksReadTheUsersSeparator) {

@@ -1,5 +1,6 @@
 #include "CoreTestSupport.h"
 #include "Dialog.h"
+#include "LayoutCheck.h"
 #include "MeasurementSystem.h"
 #include "RuntimeError.h"
 #include "Settings.h"
@@ -167,4 +168,21 @@ TEST(About, CaptionVersionAndClosing) {
     QTest::keyClick(second, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(second.isNull());
+}
+
+// The small windows of the core show every text whole at the default font.
+TEST(CoreWindows, EveryTextCanBeRead) {
+    MessageRecorder messages;
+    Dialog dialog;
+    frmSplash splash(nullptr, "/nonexistent/vorn.db");
+    splash.Timer1->stop();
+    frmAbout about;
+    for (QDialog* window : std::initializer_list<QDialog*>{&dialog, &splash, &about}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        window->show();
+        const auto problems = test::layoutProblems(window);
+        EXPECT_TRUE(problems.empty()) << test::joined(problems);
+        window->hide();
+    }
+    oDataMapper.reset();
 }

@@ -25,6 +25,18 @@ void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
                         twipsToPixels(height));
 }
 
+int textBoxWidthFor(const QLineEdit* box, const QString& text) {
+    // The box's own size hint is room for 17 "x" plus its frame and margins; the frame and
+    // margins stay, the text is exchanged.
+    const QFontMetrics metrics = box->fontMetrics();
+    return box->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+           metrics.horizontalAdvance(text) + 1;
+}
+
+void fitWidthToText(QLineEdit* box, const QString& sample) {
+    box->setMinimumWidth(textBoxWidthFor(box, sample));
+}
+
 QLineEdit* makeTwin(QWidget* parent, const QString& name) {
     auto* twin = new QLineEdit(parent);
     twin->setObjectName(name);

@@ -29,6 +29,12 @@ constexpr int twipsToPixels(int twips) {
 // Places `widget` at left, top with width and height, all in twips.
 void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
 
+// Makes a text box at least wide enough to show `sample` whole at its font, with the frame
+// and margins the box draws around its text.
+void fitWidthToText(QLineEdit* box, const QString& sample);
+// Pixels a text box needs to show `text` whole at its font.
+int textBoxWidthFor(const QLineEdit* box, const QString& text);
+
 // A hidden text box named `name` (for example "txtInputFlowSI") owned by `parent`.
 QLineEdit* makeTwin(QWidget* parent, const QString& name);
 

@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace vorn {
@@ -33,10 +34,15 @@ void FlexGrid::checkCol(int col) const {
 }
 
 void FlexGrid::resize(int rows, int cols) {
-    std::vector<QString> cells(static_cast<size_t>(rows * cols));
+    // The product is taken in 64 bits: two large counts must not wrap into a small grid.
+    if (static_cast<long long>(rows) * static_cast<long long>(cols) > kMaxCells) {
+        throw RuntimeError(errOutOfMemory, "Out of memory");
+    }
+    std::vector<QString> cells(static_cast<size_t>(rows) * static_cast<size_t>(cols));
     for (int r = 0; r < std::min(rows, rows_); ++r) {
         for (int c = 0; c < std::min(cols, cols_); ++c) {
-            cells[static_cast<size_t>(r * cols + c)] = std::move(cell(r, c));
+            cells[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)] =
+                std::move(cell(r, c));
         }
     }
     beginResetModel();
@@ -84,6 +90,9 @@ void FlexGrid::setFixedRows(int fixedRows) {
     }
     fixedRows_ = fixedRows;
     repaintAll();
+    if (cols_ > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+    }
 }
 
 void FlexGrid::setFixedCols(int fixedCols) {
@@ -141,6 +150,39 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCol(col);
     cell(row, col) = text;
     emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
+    if (row == 0) {
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+}
+
+void FlexGrid::setBlockText(int firstRow, int firstCol, int rowCount, int colCount,
+                            const BlockText& text) {
+    if (rowCount <= 0 || colCount <= 0) {
+        return;
+    }
+    if (firstRow < 0) {
+        throw RuntimeError(errInvalidRow, "Invalid Row value");
+    }
+    if (firstCol < 0 || static_cast<long long>(firstCol) + colCount > cols_) {
+        throw RuntimeError(errInvalidCol, "Invalid Col value");
+    }
+    const long long lastRow = static_cast<long long>(firstRow) + rowCount - 1;
+    if (lastRow >= std::numeric_limits<int>::max()) {
+        throw RuntimeError(errOutOfMemory, "Out of memory");
+    }
+    if (lastRow >= rows_) {
+        resize(static_cast<int>(lastRow) + 1, cols_);
+    }
+    for (int i = 0; i < rowCount; ++i) {
+        for (int k = 0; k < colCount; ++k) {
+            cell(firstRow + i, firstCol + k) = text(i, k);
+        }
+    }
+    emit dataChanged(index(firstRow, firstCol),
+                     index(static_cast<int>(lastRow), firstCol + colCount - 1), {Qt::DisplayRole});
+    if (firstRow == 0) {
+        emit headerDataChanged(Qt::Horizontal, firstCol, firstCol + colCount - 1);
+    }
 }
 
 int FlexGrid::colWidth(int col) const {
@@ -179,6 +221,10 @@ void FlexGrid::sort(int how) {
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return key[static_cast<size_t>(a)] < key[static_cast<size_t>(b)];
     });
+    // Rows already in order (a list that arrives sorted) need no reset of the view.
+    if (std::is_sorted(order.begin(), order.end())) {
+        return;
+    }
     std::vector<QString> sorted(cells_.begin(), cells_.begin() + fixedRows_ * cols_);
     sorted.reserve(cells_.size());
     for (int r : order) {
@@ -192,6 +238,8 @@ void FlexGrid::sort(int how) {
 }
 
 void FlexGrid::click(int row, int col) {
+    mouseRow_ = row;
+    mouseCol_ = col;
     if (row >= fixedRows_ && row < rows_ && col >= fixedCols_ && col < cols_) {
         row_ = rowSel_ = row;
         col_ = colSel_ = col;
@@ -221,6 +269,14 @@ QVariant FlexGrid::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QVariant FlexGrid::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && fixedRows_ > 0 &&
+        section >= 0 && section < cols_) {
+        return cell(0, section);
+    }
+    return {};
 }
 
 } // namespace vorn

@@ -15,10 +15,13 @@
 //   ascending and stable; a text that is no number counts as 0.
 // - Column widths are in twips (1/1440 inch, 15 twips = 1 pixel on the screen); width 0
 //   hides the column.
+// - rows x cols may not pass kMaxCells; a size beyond it throws RuntimeError 7 ("Out of
+//   memory") and keeps the grid as it was.
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace vorn {
@@ -28,7 +31,10 @@ class FlexGrid : public QAbstractTableModel {
 public:
     static constexpr int kSortNumericAscending = 3;
     static constexpr int kDefaultColWidth = 960; // twips
-    enum : int { errInvalidRow = 30009, errInvalidCol = 30010 };
+    // Far more than any list of the program holds, and small enough that a cell index
+    // always fits an int.
+    static constexpr long long kMaxCells = 50'000'000;
+    enum : int { errOutOfMemory = 7, errInvalidRow = 30009, errInvalidCol = 30010 };
 
     explicit FlexGrid(QObject* parent = nullptr, int rows = 2, int cols = 2, int fixedRows = 1,
                       int fixedCols = 1);
@@ -59,6 +65,14 @@ public:
     // Any cell; an index outside the grid throws 30009 / 30010.
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // Writes a block of cells in one pass: rowCount rows from firstRow and colCount columns
+    // from firstCol, cell (firstRow + i, firstCol + k) taking text(i, k). Rows the block
+    // needs beyond the last row are added first. The cursor does not move, and the view
+    // hears of the whole block at once: a thousand rows cost one repaint, not a thousand
+    // cursor moves.
+    using BlockText = std::function<QString(int i, int k)>;
+    void setBlockText(int firstRow, int firstCol, int rowCount, int colCount,
+                      const BlockText& text);
 
     // Width in twips; 0 hides the column. Outside the grid throws 30010.
     int colWidth(int col) const;
@@ -73,12 +87,20 @@ public:
 
     // What a click of the user does: the clicked cell becomes the cursor and the selection
     // end (unless it is a fixed cell, which leaves the cursor alone), then clicked() fires.
+    // The clicked cell stays known as mouseRow/mouseCol, so a handler can tell a click on
+    // a header cell from one on the data.
     void click(int row, int col);
+    int mouseRow() const { return mouseRow_; }
+    int mouseCol() const { return mouseCol_; }
 
     // QAbstractTableModel: the view's window onto the cells.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The texts of row 0 while the grid has a fixed row, for a view that shows that row as
+    // its header.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
 signals:
     void clicked();
@@ -89,10 +111,11 @@ signals:
 private:
     void checkRow(int row) const;
     void checkCol(int col) const;
-    QString& cell(int row, int col) { return cells_[static_cast<size_t>(row * cols_ + col)]; }
-    const QString& cell(int row, int col) const {
-        return cells_[static_cast<size_t>(row * cols_ + col)];
+    size_t cellIndex(int row, int col) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col);
     }
+    QString& cell(int row, int col) { return cells_[cellIndex(row, col)]; }
+    const QString& cell(int row, int col) const { return cells_[cellIndex(row, col)]; }
     void resize(int rows, int cols);
     void clampCursor();
     void repaintAll();
@@ -106,6 +129,8 @@ private:
     int rowSel_ = 0;
     int colSel_ = 0;
     int topRow_ = 0;
+    int mouseRow_ = 0;
+    int mouseCol_ = 0;
     std::vector<QString> cells_;
     std::vector<int> colWidths_;
 };

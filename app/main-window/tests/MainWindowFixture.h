@@ -3,6 +3,7 @@
 // temporary folder, messages recorded, modal windows answered at once.
 #include "CDataMapper.h"
 #include "Controls.h"
+#include "DatabaseBuilder.h"
 #include "Declaration.h"
 #include "FlexGrid.h"
 #include "NumberText.h"
@@ -17,9 +18,11 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +43,26 @@ inline GridRows gridRows(const FlexGrid* grid) {
         rows.push_back(row);
     }
     return rows;
+}
+
+// The sample database plus a family of its own holding one copy of the sample pump 5.
+inline std::string databaseWithOnePumpFamily(const std::string& file, int familyId,
+                                             const std::string& family, int pumpId,
+                                             const std::string& pump) {
+    const std::string extra = testDatabasePath(file + ".sql");
+    std::ofstream(extra) << "INSERT INTO PumpFamily (PumpFamilyId, PumpFamilyName) VALUES ("
+                         << familyId << ", '" << family << "');\n"
+                         << "INSERT INTO Pump SELECT " << pumpId << ", " << familyId << ", '"
+                         << pump
+                         << "', ClearanceClass, MaxRotationalSpeed, Displacement, RotorDiameter, "
+                            "InletDiameter, Clearance, MaxTorque, MaxParticleSize, "
+                            "HydrodynamicLubricationCoeff, C1Coeff, C2Coeff, C3Coeff, C4Coeff, "
+                            "C5Coeff, C6Coeff, C7Coeff, C8Coeff, C9Coeff, C10Coeff, PressureHigh, "
+                            "PressureLow, TemperatureHigh, TemperatureLow FROM Pump "
+                            "WHERE PumpId = 5;\n";
+    const std::string path = testDatabasePath(file);
+    buildDatabase(path, {schemaScriptPath(), sampleDataScriptPath(), extra});
+    return path;
 }
 
 class MainWindowFixture : public ::testing::Test {
@@ -96,6 +119,12 @@ public: // the table-driven tests reach the helpers from their case lambdas
         type("txtMaxTemperature", "20");
     }
     std::vector<std::string> messageTexts() const { return messages.texts(); }
+    // Shown and active, so clicks and keys reach the controls as the user's would.
+    void showActive() const {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
 
     SeparatorScope separator{'.'};
     MessageRecorder messages;

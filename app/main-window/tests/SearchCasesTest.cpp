@@ -1,12 +1,11 @@
 // The search through the window: its refusals, its limits and the changes that empty the
 // list.
-#include "DatabaseBuilder.h"
 #include "ExpectedPumpList.h"
 #include "MainWindowFixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
-#include <fstream>
 #include <functional>
 
 using namespace vorn;
@@ -60,12 +59,19 @@ TEST_F(SearchCasesTest, RefusalsAndErrors) {
          "txtSlipCorrectionFactor"},
         {"NPSHr limit with two separators", [](auto& t) { t.type("txtMaxNpshrPressure", "1..2"); },
          kNotANumber, "txtMaxNpshrPressure"},
-        {"temperature left at a sign", [](auto& t) { t.type("txtMaxTemperature", "-"); },
+        {"capacity a lone sign", [](auto& t) { t.type("txtInputFlow", "-"); },
+         "You must enter a positive value in the capacity field.", "txtInputFlow"},
+        {"temperature with letters", [](auto& t) { t.type("txtMaxTemperature", "warm"); },
          kNotANumber, "txtMaxTemperature"},
         {"flow with letters", [](auto& t) { t.type("txtInputFlow", "12a"); }, kNotANumber,
          "txtInputFlow"},
         {"overflow in the model", [](auto& t) { t.box("txtInputFlowSI")->setText("1.7E308"); },
          "Error occurred. Overflow", ""},
+        // Last: without them nothing afterwards converts. A search must not reach through them.
+        {"no gateway", [](auto&) { oDataMapper.reset(); },
+         "Error occurred. Object variable or With block variable not set", ""},
+        {"no calculator", [](auto&) { oCalculator.reset(); },
+         "Error occurred. Object variable or With block variable not set", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,6 +86,41 @@ TEST_F(SearchCasesTest, RefusalsAndErrors) {
             EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(c.focus));
         }
     }
+}
+
+// Boxes the search reads through their twins: the temperature's lone sign stands for the
+// value its twin kept, and the density, which no pump's model uses, never blocks the search.
+TEST_F(SearchCasesTest, WhatTheSearchLetsThrough) {
+    const int all = search();
+    ASSERT_GE(all, 3);
+    type("txtMaxTemperature", "-");
+    EXPECT_EQ(search(), all);
+    EXPECT_TRUE(messages.messages.empty());
+    type("txtMaxTemperature", "20");
+    type("txtInputDensity", "1..2");
+    messages.messages.clear();
+    EXPECT_EQ(search(), all);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// A refusal or an error speaks with the normal pointer: the hourglass is gone before the box.
+TEST_F(SearchCasesTest, NoHourglassOverAMessage) {
+    std::vector<bool> busyAtMessage;
+    const MessageHook recorder = setMessageHook([&](const MessageRequest&) {
+        busyAtMessage.push_back(QGuiApplication::overrideCursor() != nullptr);
+        return MessageAnswer::Ok;
+    });
+    type("txtInputFlow", "0");
+    page()->btnSearchPump_Click(); // the capacity refusal
+    typeMetricDuty();
+    type("txtSlipCorrectionFactor", "x");
+    page()->btnSearchPump_Click(); // a box that holds no number
+    type("txtSlipCorrectionFactor", "1");
+    box("txtInputFlowSI")->setText("1.7E308");
+    page()->btnSearchPump_Click(); // an error inside the search
+    setMessageHook(recorder);
+    EXPECT_EQ(busyAtMessage, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SearchCasesTest, LimitsDropPumps) {
@@ -156,6 +197,7 @@ TEST_F(SearchCasesTest, InputChangesEmptyTheList) {
 
 TEST_F(SearchCasesTest, PressureInMetresFollowsTheDensity) {
     type("txtInputDensity", "0");
+    type("txtInputPressure", "0"); // a pressure of 0 can be shown in metres without a density
     selectComboIndex(find<QComboBox>("cbInputPressure"), 5);
     ASSERT_EQ(find<QComboBox>("cbInputPressure")->currentText(), "m");
     type("txtInputPressure", "50");
@@ -167,17 +209,7 @@ TEST_F(SearchCasesTest, PressureInMetresFollowsTheDensity) {
 }
 
 TEST_F(SearchCasesTest, FamilyIdsBeyond16Bits) {
-    const std::string extra = testDatabasePath("wide-family.sql");
-    std::ofstream(extra) << "INSERT INTO PumpFamily (PumpFamilyId, PumpFamilyName) VALUES "
-                            "(70000, 'Wide');\n"
-                            "INSERT INTO Pump SELECT 70001, 70000, 'WD-100', ClearanceClass, "
-                            "MaxRotationalSpeed, Displacement, RotorDiameter, InletDiameter, "
-                            "Clearance, MaxTorque, MaxParticleSize, HydrodynamicLubricationCoeff, "
-                            "C1Coeff, C2Coeff, C3Coeff, C4Coeff, C5Coeff, C6Coeff, C7Coeff, "
-                            "C8Coeff, C9Coeff, C10Coeff, PressureHigh, PressureLow, "
-                            "TemperatureHigh, TemperatureLow FROM Pump WHERE PumpId = 5;\n";
-    const std::string path = testDatabasePath("wide.db");
-    buildDatabase(path, {schemaScriptPath(), sampleDataScriptPath(), extra});
+    const std::string path = databaseWithOnePumpFamily("wide.db", 70000, "Wide", 70001, "WD-100");
     window->close();
     ASSERT_EQ(start("1", path), StartUp::Running);
     typeMetricDuty();

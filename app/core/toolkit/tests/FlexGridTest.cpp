@@ -2,9 +2,12 @@
 #include "ErrorNumber.h"
 #include "FlexGridView.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace vorn {
 namespace {
@@ -131,6 +134,51 @@ TEST(FlexGrid, ClickMovesTheCursorOnlyOntoDataCells) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
+TEST(FlexGrid, BlockTextWritesAndGrowsWithoutMovingTheCursor) {
+    FlexGrid grid = listGrid(1);
+    QSignalSpy changed(&grid, &QAbstractItemModel::dataChanged);
+    QSignalSpy cursor(&grid, &FlexGrid::cursorChanged);
+    grid.setBlockText(1, 1, 3, 11, [](int i, int k) { return QString("%1/%2").arg(i).arg(k); });
+    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.textMatrix(1, 1), "0/0");
+    EXPECT_EQ(grid.textMatrix(3, 11), "2/10");
+    EXPECT_EQ(grid.textMatrix(2, 0), ""); // left of the block
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(cursor.count(), 0);
+    EXPECT_EQ(changed.count(), 1);
+    // Inside the grid: no rows are added.
+    grid.setBlockText(2, 4, 1, 1, [](int, int) { return QString("960"); });
+    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.textMatrix(2, 4), "960");
+    EXPECT_EQ(errorNumberOf([&] { grid.setBlockText(1, 5, 1, 8, {}); }), FlexGrid::errInvalidCol);
+    EXPECT_EQ(errorNumberOf([&] { grid.setBlockText(-1, 1, 1, 1, {}); }), FlexGrid::errInvalidRow);
+}
+
+// rows x cols is taken in 64 bits: 65536 x 65536 would wrap to an empty grid in 32.
+TEST(FlexGrid, ASizeBeyondTheCellLimitIsRefusedAndKeepsTheGrid) {
+    FlexGrid grid(nullptr, 2, 65536, 1, 1);
+    grid.setTextMatrix(1, 65535, "kept");
+    EXPECT_EQ(errorNumberOf([&] { grid.setRows(65536); }), FlexGrid::errOutOfMemory);
+    EXPECT_EQ(errorNumberOf([&] { grid.setRows(std::numeric_limits<int>::max()); }),
+              FlexGrid::errOutOfMemory);
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.textMatrix(1, 65535), "kept");
+    EXPECT_EQ(
+        errorNumberOf([&] { grid.setBlockText(std::numeric_limits<int>::max() - 1, 1, 5, 1, {}); }),
+        FlexGrid::errOutOfMemory);
+}
+
+TEST(FlexGrid, TheClickedCellIsKnownEvenOnTheHeader) {
+    FlexGrid grid = listGrid();
+    grid.click(2, 5);
+    EXPECT_EQ(grid.mouseRow(), 2);
+    EXPECT_EQ(grid.mouseCol(), 5);
+    grid.click(0, 3);
+    EXPECT_EQ(grid.mouseRow(), 0);
+    EXPECT_EQ(grid.mouseCol(), 3);
+    EXPECT_EQ(grid.row(), 2); // the cursor stays on the data
+}
+
 TEST(FlexGridView, ZeroWidthColumnsAreHiddenAndWidthsFollowTheTwips) {
     FlexGridView view(nullptr, 2, 12, 1, 1);
     FlexGrid* grid = view.grid();
@@ -160,6 +208,62 @@ TEST(FlexGridView, AMouseClickOnADataCellMovesTheCursorAndClicks) {
     EXPECT_EQ(view.grid()->rowSel(), 2);
     EXPECT_EQ(view.grid()->col(), 4);
     EXPECT_EQ(view.currentIndex(), view.grid()->index(2, 4));
+}
+
+// The view follows the grid in every change: rows added by a block, a column hidden or shown,
+// texts wider than their column's twips.
+TEST(FlexGridView, ShowsWhatTheGridHolds) {
+    FlexGridView view(nullptr, 1, 12, 1, 1);
+    FlexGrid* grid = view.grid();
+    view.resize(900, 300);
+    view.show();
+    grid->setBlockText(1, 1, 1, 11, [](int, int k) { return QString::number(k); });
+    EXPECT_EQ(view.verticalHeader()->count(), 2);
+    EXPECT_TRUE(view.visualRect(grid->index(1, 3)).isValid());
+    // A header wider than its 1000 twips gets its room; ColWidth keeps the twips.
+    grid->setColWidth(3, 1000);
+    const QString header = "Periph. Vel.(m/s) and more";
+    grid->setTextMatrix(0, 3, header);
+    EXPECT_GE(view.columnWidth(3), view.fontMetrics().horizontalAdvance(header) + 6);
+    EXPECT_EQ(grid->colWidth(3), 1000);
+    const QString value = "1.79769313486231E+308";
+    grid->setBlockText(1, 4, 1, 1, [&](int, int) { return value; });
+    EXPECT_GE(view.columnWidth(4), view.fontMetrics().horizontalAdvance(value) + 6);
+    grid->setColWidth(4, 0);
+    EXPECT_TRUE(view.isColumnHidden(4));
+    // A cursor parked on the header is drawn nowhere.
+    grid->setRow(1);
+    grid->setCol(2);
+    EXPECT_EQ(view.currentIndex(), grid->index(1, 2));
+    grid->setRow(0);
+    EXPECT_FALSE(view.currentIndex().isValid());
+}
+
+// The fixed row is the view's header: it stays in sight when the rows scroll, and a click on
+// it is a click on row 0.
+TEST(FlexGridView, TheFixedRowStaysAboveTheScrollingRows) {
+    FlexGridView view(nullptr, 60, 3, 1, 1);
+    FlexGrid* grid = view.grid();
+    grid->setTextMatrix(0, 1, "Shear Rate (1/s)");
+    view.resize(400, 200);
+    view.show();
+    QHeaderView* header = view.horizontalHeader();
+    ASSERT_TRUE(header->isVisible());
+    EXPECT_TRUE(view.isRowHidden(0));
+    EXPECT_EQ(grid->headerData(1, Qt::Horizontal).toString(), "Shear Rate (1/s)");
+    view.scrollTo(grid->index(59, 1));
+    EXPECT_TRUE(header->isVisible());
+    QSignalSpy clicks(grid, &FlexGrid::clicked);
+    const QPoint at(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(grid->mouseRow(), 0);
+    EXPECT_EQ(grid->mouseCol(), 1);
+    grid->setRows(5); // a reset keeps the header
+    EXPECT_TRUE(view.isRowHidden(0));
+    grid->setFixedRows(0);
+    EXPECT_FALSE(header->isVisible());
+    EXPECT_FALSE(view.isRowHidden(0));
 }
 
 } // namespace
