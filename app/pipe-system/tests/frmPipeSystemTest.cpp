@@ -1,5 +1,6 @@
 // The pipe-system window on the shipped pipe tables: the pipe list, the element rules and
 // the result rows, driven by clicks and typing.
+#include "LayoutCheck.h"
 #include "PipeWindowFixture.h"
 
 #include "Controls.h"
@@ -245,6 +246,8 @@ TEST_F(frmPipeSystemTest, EveryValueAndCaptionIsShownWhole) {
         }
     }
     EXPECT_GE(longest, 15u); // the values really are long
+    const auto problems = layoutProblems(window.get());
+    EXPECT_TRUE(problems.empty()) << joined(problems);
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (label->isVisible()) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
