@@ -11,8 +11,12 @@ function(vorn_add_test)
     set(env "VORN_TEST_TMP=${tmp}")
     if(VORN_SANITIZE)
         # Leaks outside our code that we cannot mend are named one by one in the file.
+        # The leak check's own scan of thread-local storage fails on libraries loaded at run
+        # time (the printing plugin's) with this glibc, and the scan dies instead of
+        # reporting: the sanitizer then leaves __tls_get_addr alone.
         list(APPEND env
              "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+             "ASAN_OPTIONS=intercept_tls_get_addr=0"
              "UBSAN_OPTIONS=print_stacktrace=1")
     endif()
     if(T_GUI)

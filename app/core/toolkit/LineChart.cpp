@@ -30,9 +30,10 @@ constexpr double kTitleTextMargin = 5.0;
 } // namespace
 
 LineChart::LineChart(QWidget* parent)
-    : QChartView(parent), chart_(new QChart), series_(new QLineSeries(chart_)),
+    // The chart goes to the view at its construction: the view owns it. Handing it over
+    // later with setChart would leave the view's own first chart to nobody.
+    : QChartView(new QChart, parent), chart_(QChartView::chart()), series_(new QLineSeries(chart_)),
       xAxis_(new QValueAxis(chart_)), yAxis_(new QValueAxis(chart_)) {
-    setChart(chart_); // the view owns the chart
     setRenderHint(QPainter::Antialiasing);
     chart_->addSeries(series_);
     xAxis_->setTickType(QValueAxis::TicksDynamic);
