@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "NumberText.h"
 #include "PumpGrid.h"
+#include "SelectAllOnFocus.h"
 #include "ValueField.h"
 
 #include <QComboBox>
@@ -197,6 +198,8 @@ QGroupBox* frmPumpConfigurator::buildButtonFrames(QGroupBox** changeRpm, QGroupB
     txtChangeRPM = new QLineEdit("0");
     txtChangeRPM->setObjectName("txtChangeRPM");
     txtChangeRPM->installEventFilter(this);
+    // A click into the box selects the speed too, as the keyboard's focus does.
+    selectAllOnFocus(txtChangeRPM);
     rpmLayout->addWidget(txtChangeRPM);
     btnNewRPM = addButton(rpmLayout, "btnNewRPM", "Update Results",
                           "Calculates the new capacity, power, efficiency and so on, for this "

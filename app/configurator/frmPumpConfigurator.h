@@ -119,5 +119,4 @@ private:
     ResultSetPtr result_;
     bool loaded_ = false;
     // Set while a mouse click that gave the speed box the focus waits for its button release.
-    bool selectOnMouseRelease_ = false;
 };

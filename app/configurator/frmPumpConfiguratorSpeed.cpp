@@ -7,7 +7,6 @@
 #include "ValueField.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,19 +25,6 @@ bool frmPumpConfigurator::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::FocusIn:
             txtChangeRPM_GotFocus();
-            // A click that brings the focus places the caret when the button goes down, which
-            // undoes the selection: it is made again when the button comes up, so the next
-            // keystroke replaces the speed as it does after Tab.
-            selectOnMouseRelease_ =
-                static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-            break;
-        case QEvent::MouseButtonRelease:
-            if (selectOnMouseRelease_) {
-                selectOnMouseRelease_ = false;
-                watched->event(event); // the box's own release handling first
-                txtChangeRPM_GotFocus();
-                return true;
-            }
             break;
         case QEvent::KeyPress:
             txtChangeRPM_KeyDown(static_cast<QKeyEvent*>(event)->key());

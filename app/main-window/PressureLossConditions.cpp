@@ -5,7 +5,6 @@
 
 #include "Controls.h"
 #include "Declaration.h"
-#include "FocusSelection.h"
 #include "MainWindowAccess.h"
 #include "Messages.h"
 #include "ModalDisplay.h"

@@ -4,12 +4,12 @@
 
 #include "Controls.h"
 #include "Declaration.h"
-#include "FocusSelection.h"
 #include "MainWindowAccess.h"
 #include "Messages.h"
 #include "ModalDisplay.h"
 #include "NumberText.h"
 #include "PressureLossCalculation.h"
+#include "SelectAllOnFocus.h"
 #include "ValueField.h"
 #include "frmPipeSystem.h"
 
@@ -86,7 +86,7 @@ PressureLossPage::PressureLossPage(QWidget* parent) : QWidget(parent) {
          {liquidFlow.txtValue, liquidDensityField.txtValue, liquidViscosity.txtValue,
           staticHeadInlet.txtValue, staticHeadOutlet.txtValue, staticInlet.txtValue,
           staticOutlet.txtValue}) {
-        selectWholeTextOnFocus(box);
+        selectAllOnFocus(box);
     }
     connectHandlers();
 }

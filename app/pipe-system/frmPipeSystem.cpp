@@ -3,7 +3,7 @@
 #include "Adapter.h"
 #include "Controls.h"
 #include "Declaration.h"
-#include "FocusSelection.h"
+#include "SelectAllOnFocus.h"
 #include "SkipErrors.h"
 
 #include <QComboBox>
@@ -210,10 +210,10 @@ void frmPipeSystem::buildInputFrame() {
     policy.setRetainSizeWhenHidden(true);
     frameAddPipe->setSizePolicy(policy);
 
-    selectWholeTextOnFocus(txtPipeLength);
-    selectWholeTextOnFocus(txtPipeDiameterLength);
+    selectAllOnFocus(txtPipeLength);
+    selectAllOnFocus(txtPipeDiameterLength);
     for (QLineEdit* box : txtElementQuantity) {
-        selectWholeTextOnFocus(box);
+        selectAllOnFocus(box);
     }
     connect(txtPipeLength, &QLineEdit::textChanged, this, [this] { txtPipeLength_Change(); });
     connect(txtPipeDiameterLength, &QLineEdit::textChanged, this,

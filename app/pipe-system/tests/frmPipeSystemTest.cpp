@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "ValueField.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
@@ -53,6 +54,22 @@ TEST_F(frmPipeSystemTest, DeletingAPipeRenumbersTheLaterOnes) {
     EXPECT_DOUBLE_EQ(window->pipes().pipeDiameters[1], 0.05);
     EXPECT_EQ(window->cbConsultPipe->count(), 2);
     EXPECT_EQ(window->cbConsultPipe->itemText(1), "Pipe n°1");
+}
+
+// A click into a value box selects its text, so what the user types replaces the value.
+TEST_F(frmPipeSystemTest, AClickIntoAValueBoxSelectsItsText) {
+    click("btnAddPipe");
+    QApplication::setActiveWindow(window.get());
+    for (QLineEdit* box :
+         {window->txtPipeLength, window->txtPipeDiameterLength, window->txtElementQuantity[0]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        window->cbPipeMaterial->setFocus(); // the click moves the focus into the box
+        box->setText("10");
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, "25");
+        EXPECT_EQ(box->text(), "25");
+    }
 }
 
 TEST_F(frmPipeSystemTest, AStarterOrTransitionIsOneElementOfOne) {
