@@ -110,11 +110,7 @@ void frmPumpConfigurator::fitPumpListToContents() {
                     c, std::max(view->columnWidth(c), items->sizeHintForColumn(c) + 4));
             }
         }
-        int height = 2 * view->frameWidth();
-        for (int r = 0; r < grid->rows(); ++r) {
-            height += view->rowHeight(r);
-        }
-        view->setFixedHeight(height);
+        view->setFixedHeight(view->contentHeight());
     };
     connect(view->grid(), &FlexGrid::colWidthChanged, this, fit);
     connect(view->grid(), &QAbstractItemModel::modelReset, this, fit);

@@ -197,6 +197,17 @@ inline void checkTable(std::vector<std::string>& out, QTableView* table, int max
             break;
         }
     }
+    // Rows that only a scroll bar reaches are fine, unless the table has no vertical scroll
+    // bar to reach them with.
+    if (table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+        int rowsHeight = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            rowsHeight += table->isRowHidden(r) ? 0 : table->rowHeight(r);
+        }
+        if (rowsHeight > table->viewport()->height()) {
+            report(out, table, "all rows", rowsHeight, table->viewport()->height());
+        }
+    }
     // Every column in view at once: a list is read across, not scrolled sideways.
     if (table->horizontalScrollBar()->maximum() > 0) {
         report(out, table, "all columns",

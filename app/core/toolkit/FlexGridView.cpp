@@ -147,6 +147,17 @@ QSize FlexGridView::sizeHint() const {
     return {width, QTableView::sizeHint().height()};
 }
 
+int FlexGridView::contentHeight() const {
+    int height = 2 * frameWidth();
+    if (horizontalHeader()->isVisibleTo(this)) {
+        height += horizontalHeader()->sizeHint().height();
+    }
+    for (int r = 0; r < grid_->rows(); ++r) {
+        height += isRowHidden(r) ? 0 : rowHeight(r);
+    }
+    return height;
+}
+
 void FlexGridView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         advancesKnown_ = false;

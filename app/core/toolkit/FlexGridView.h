@@ -29,6 +29,9 @@ public:
 
     // Wide enough for every shown column and the vertical scroll bar.
     QSize sizeHint() const override;
+    // The height that shows every row without scrolling: the frame, the header row when it
+    // is the view's header, and every shown row.
+    int contentHeight() const;
     // Pixels a cell text needs inside its column: the text at the view's font and the
     // margins the cell draws around it.
     int cellWidthFor(const QString& text) const;
