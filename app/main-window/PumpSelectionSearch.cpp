@@ -160,10 +160,10 @@ void PumpSelectionPage::fillPumpList(const std::vector<PumpListRow>& rows, bool 
     });
     grid->setColWidth(kLubricationColumn,
                       rows.back()[kPumpListTexts - 1].empty() ? 0 : kPumpListColumnWidth);
+    // The rows arrive sorted by speed from the search, in the order the grid's numeric sort
+    // of the speed column gives: the list needs no sort of its own.
     grid->setRow(first + count - 1);
     grid->setCol(kSpeedColumn);
-    // The rows arrive sorted by speed; the grid's own sort keeps them so.
-    grid->sort(FlexGrid::kSortNumericAscending);
 }
 
 // ---- hand-off and sizing link -------------------------------------------------------------
