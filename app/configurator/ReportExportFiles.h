@@ -2,6 +2,8 @@
 // Where the report document goes: the Save dialog of mode 1, the user's own temporary
 // folder of mode 2 and the desktop's program that opens the document there. The dialog and
 // the opening are hooks, so a test answers the dialog itself and opens nothing.
+#include "HookScope.h"
+
 #include <QString>
 
 #include <functional>
@@ -40,16 +42,6 @@ QString temporaryReportPath();
 QString desktopFolder();
 
 // Installs a hook for one scope.
-template <class Hook, Hook (*install)(Hook)> class HookScope {
-public:
-    explicit HookScope(Hook hook) : previous_(install(std::move(hook))) {}
-    ~HookScope() { install(std::move(previous_)); }
-    HookScope(const HookScope&) = delete;
-    HookScope& operator=(const HookScope&) = delete;
-
-private:
-    Hook previous_;
-};
 using SaveFileHookScope = HookScope<SaveFileHook, &setSaveFileHook>;
 using OpenDocumentHookScope = HookScope<OpenDocumentHook, &setOpenDocumentHook>;
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int kIdColumn = 1;
 constexpr int kNameColumn = 2;
 constexpr int kNameWidth = 1500;
-constexpr int kValueWidth = 1000;
 
 // The families whose pumps give no lubrication verdict.
 bool familyWithoutLubrication(const QString& family) {
@@ -64,8 +63,9 @@ void addGridRow(FlexGrid* grid, const PumpListTexts& texts) {
         skipErrors([&] { grid->setText(texts[static_cast<std::size_t>(c - 1)]); });
     }
     const QString& lubrication = texts.back();
-    skipErrors(
-        [&] { grid->setColWidth(kLubricationColumn, lubrication.isEmpty() ? 0 : kValueWidth); });
+    skipErrors([&] {
+        grid->setColWidth(kLubricationColumn, lubrication.isEmpty() ? 0 : kPumpListValueWidth);
+    });
     skipErrors([&] { grid->setCol(kLubricationColumn); });
     skipErrors([&] { grid->setText(lubrication); });
 }
@@ -115,7 +115,7 @@ void setPumpListHeader(FlexGrid* grid) {
     skipErrors([&] { grid->setColWidth(kIdColumn, 0); });
     skipErrors([&] { grid->setColWidth(kNameColumn, kNameWidth); });
     for (int k = kNameColumn + 1; k < grid->cols(); ++k) {
-        skipErrors([&] { grid->setColWidth(k, kValueWidth); });
+        skipErrors([&] { grid->setColWidth(k, kPumpListValueWidth); });
     }
     skipErrors([&] { grid->setRow(0); });
     const PumpListTexts* headers = iMeasurementSystem == 1   ? &metricPumpListHeaders()
@@ -129,7 +129,7 @@ void setPumpListHeader(FlexGrid* grid) {
     }
     skipErrors([&] {
         grid->setColWidth(kLubricationColumn,
-                          familyWithoutLubrication(mainPumpFamilyText()) ? 0 : kValueWidth);
+                          familyWithoutLubrication(mainPumpFamilyText()) ? 0 : kPumpListValueWidth);
     });
 }
 

@@ -15,6 +15,8 @@ class FlexGrid;
 inline constexpr int kPumpListColumns = 12;
 inline constexpr int kSpeedColumn = 4;
 inline constexpr int kLubricationColumn = 11;
+// Twips of each value column, 3..11, where it is shown.
+inline constexpr int kPumpListValueWidth = 1000;
 
 // Header texts of columns 1..11.
 using PumpListTexts = std::array<QString, 11>;

@@ -189,7 +189,8 @@ QWidget* PumpSelectionPage::buildLimitFrame() {
             &PumpSelectionPage::cbMaxVelocitySpeed_Click);
     connect(cbClearanceClass_, &QComboBox::activated, this,
             &PumpSelectionPage::cbClearanceClass_Click);
-    // The two limits without a unit conversion of their own keep the caret where it is put.
+    // Of the limits only these two select their text on the focus; the NPSHr and velocity
+    // limits, which have no unit conversion of their own, keep the caret where it is put.
     selectAllOnFocus(txtMaxParticleLength_);
     selectAllOnFocus(txtSlipCorrectionFactor_);
     return frame;

@@ -28,8 +28,6 @@ using namespace vorn;
 
 namespace {
 
-constexpr int kPumpListColumnWidth = 1000; // twips, as the list header lays the columns out
-
 double numberOf(const QLineEdit* box) {
     const auto value = textToNumber(box->text().toStdString());
     if (!value) {
@@ -159,11 +157,11 @@ void PumpSelectionPage::fillPumpList(const std::vector<PumpListRow>& rows, bool 
             rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]);
     });
     grid->setColWidth(kLubricationColumn,
-                      rows.back()[kPumpListTexts - 1].empty() ? 0 : kPumpListColumnWidth);
+                      rows.back()[kPumpListTexts - 1].empty() ? 0 : kPumpListValueWidth);
+    // The rows arrive sorted by speed from the search, in the order the grid's numeric sort
+    // of the speed column gives: the list needs no sort of its own.
     grid->setRow(first + count - 1);
     grid->setCol(kSpeedColumn);
-    // The rows arrive sorted by speed; the grid's own sort keeps them so.
-    grid->sort(FlexGrid::kSortNumericAscending);
 }
 
 // ---- hand-off and sizing link -------------------------------------------------------------

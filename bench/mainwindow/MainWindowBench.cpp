@@ -1,5 +1,4 @@
 // Run offscreen from build/bin: QT_QPA_PLATFORM=offscreen ./mainwindow_bench
-#include "CDataMapper.h"
 #include "Controls.h"
 #include "DatabaseBuilder.h"
 #include "Declaration.h"
@@ -9,6 +8,7 @@
 #include "Settings.h"
 #include "TestDatabase.h"
 #include "TestHooks.h"
+#include "WideTable.h"
 #include "frmMain.h"
 
 #include <QComboBox>
@@ -81,48 +81,6 @@ void BM_SearchThousandPumps(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchThousandPumps)->Unit(benchmark::kMillisecond);
 
-// The yardstick of the search: the gateway reading 1000 rows of 40 mixed cells (whole and
-// real numbers, texts), the read every window's list stands on. It runs in this program so
-// the two figures come from the same run; bench_data measures the same read on its own.
-std::string wideTableDatabase() {
-    constexpr int kColumns = 40;
-    std::string create = "CREATE TABLE Wide (WideId INTEGER PRIMARY KEY";
-    std::string select = "SELECT i";
-    for (int c = 1; c < kColumns; ++c) {
-        const std::string n = std::to_string(c);
-        switch (c % 3) {
-        case 0:
-            create += ", C" + n + " INTEGER";
-            select += ", i * " + n;
-            break;
-        case 1:
-            create += ", C" + n + " REAL";
-            select += ", i * 0.001 + " + n + " / 7.0";
-            break;
-        default:
-            create += ", C" + n + " TEXT";
-            select += ", 'cell ' || i || '/" + n + "'";
-        }
-    }
-    const std::string script = vorn::testDatabasePath("bench-wide.sql");
-    std::ofstream(script) << create << ");\nINSERT INTO Wide WITH RECURSIVE r(i) AS (SELECT 0 "
-                          << "UNION ALL SELECT i + 1 FROM r WHERE i < 999) " << select
-                          << " FROM r;\n";
-    const std::string path = vorn::testDatabasePath("bench-wide.db");
-    vorn::buildDatabase(path, {vorn::schemaScriptPath(), script});
-    return path;
-}
-
-// Reads a whole table through the gateway, as the program reads its lists.
-void readWholeTable(benchmark::State& state, const std::string& path, const std::string& table) {
-    CDataMapper gateway;
-    gateway.openDBConnection(path);
-    for (auto _ : state) {
-        const ResultSetPtr rows = gateway.getRecord("", table);
-        benchmark::DoNotOptimize(rows->getNumberOfRows());
-    }
-}
-
 void BM_StartUp(benchmark::State& state) {
     vorn::MessageRecorder messages;
     const std::string path = vorn::makeTestDatabase(vorn::testDatabasePath("sample.db"), true);
@@ -143,8 +101,7 @@ int main(int argc, char** argv) {
     // The gateway's own read of a wide table runs in the same program, so the search is
     // compared with it under the same conditions.
     return vorn::bench::runWindowBenchmarks(argc, argv, [] {
-        benchmark::RegisterBenchmark("BM_GetRecord1000x40", readWholeTable, wideTableDatabase(),
-                                     std::string("Wide"))
+        benchmark::RegisterBenchmark("BM_GetRecord1000x40", vorn::bench::readWideTable)
             ->Unit(benchmark::kMillisecond);
     });
 }

@@ -2,6 +2,8 @@
 // Modal display of the program's windows that open over the main window. The program runs
 // each window's own event loop; tests install a hook that looks at (or answers) the window
 // and returns at once, so no test waits on a modal window.
+#include "HookScope.h"
+
 #include <functional>
 
 class QDialog;
@@ -17,15 +19,6 @@ ModalHook setModalHook(ModalHook hook);
 int showModal(QDialog& dialog);
 
 // Installs a hook for one scope.
-class ModalHookScope {
-public:
-    explicit ModalHookScope(ModalHook hook) : previous_(setModalHook(std::move(hook))) {}
-    ~ModalHookScope() { setModalHook(std::move(previous_)); }
-    ModalHookScope(const ModalHookScope&) = delete;
-    ModalHookScope& operator=(const ModalHookScope&) = delete;
-
-private:
-    ModalHook previous_;
-};
+using ModalHookScope = HookScope<ModalHook, &setModalHook>;
 
 } // namespace vorn

@@ -12,6 +12,8 @@
 // continues at its top, as a line printer does. Only text that is
 // drawn breaks the page: empty lines past the bottom just move the position, so they leave
 // no blank page behind.
+#include "HookScope.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -113,16 +115,6 @@ std::unique_ptr<QPagedPaintDevice> makePdfDevice(const QString& fileName);
 PrinterFactory pdfPrinterFactory(const QString& fileName);
 
 // Installs a printer factory for one scope (tests: pdfPrinterFactory).
-class PrinterFactoryScope {
-public:
-    explicit PrinterFactoryScope(PrinterFactory factory)
-        : previous_(setPrinterFactory(std::move(factory))) {}
-    ~PrinterFactoryScope() { setPrinterFactory(std::move(previous_)); }
-    PrinterFactoryScope(const PrinterFactoryScope&) = delete;
-    PrinterFactoryScope& operator=(const PrinterFactoryScope&) = delete;
-
-private:
-    PrinterFactory previous_;
-};
+using PrinterFactoryScope = HookScope<PrinterFactory, &setPrinterFactory>;
 
 } // namespace vorn
