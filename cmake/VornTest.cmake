@@ -1,12 +1,14 @@
-# vorn_add_test(NAME name SOURCES ... LIBS ... [GUI])
+# vorn_add_test(NAME name SOURCES ... LIBS ... [GUI [SCREENS file.json]])
 # Builds one GoogleTest program and registers its tests with ctest. GUI tests run on the
 # offscreen platform with settings kept in a temporary folder, never the user's; their
-# main() creates the QApplication (see qt_test_main.cpp).
+# main() creates the QApplication (see qt_test_main.cpp). SCREENS gives the offscreen
+# platform its screens (a JSON file with a "screens" list of name, x, y, width and height)
+# instead of its one default screen.
 function(vorn_add_test)
     if(NOT VORN_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI" "NAME;SCREENS" "SOURCES;LIBS" ${ARGN})
     set(tmp "${CMAKE_BINARY_DIR}/test-tmp/${T_NAME}")
     set(env "VORN_TEST_TMP=${tmp}")
     if(VORN_SANITIZE)
@@ -23,7 +25,11 @@ function(vorn_add_test)
         find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
         add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/qt_test_main.cpp)
         target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::Test GTest::gtest)
-        list(APPEND env "QT_QPA_PLATFORM=offscreen"
+        set(platform "offscreen")
+        if(T_SCREENS)
+            set(platform "offscreen:configfile=${T_SCREENS}")
+        endif()
+        list(APPEND env "QT_QPA_PLATFORM=${platform}"
              "XDG_CONFIG_HOME=${tmp}/config"
              "HOME=${tmp}/home")
     else()

@@ -3,6 +3,7 @@
 #include "Adapter.h"
 #include "Controls.h"
 #include "Declaration.h"
+#include "ScreenPlacement.h"
 #include "SelectAllOnFocus.h"
 #include "SkipErrors.h"
 
@@ -355,6 +356,9 @@ void frmPipeSystem::showResultRows(int rows) {
     frameResult->setVisible(rows > 0);
     layout()->activate();
     resize(width(), sizeHint().height());
+    // Grown downward, the window may reach below the screen: it moves up so that every
+    // row stays in view.
+    keepOnScreen(this);
 }
 
 void frmPipeSystem::cbPipeElementFamily_Click() {
