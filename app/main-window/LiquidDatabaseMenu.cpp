@@ -30,6 +30,20 @@
 
 using namespace vorn;
 
+namespace {
+
+// The row as the database holds it now; nullptr when no id is given or the row was deleted
+// since it was shown (a cascade from its family included).
+ResultSetPtr storedRow(const std::string& table, const std::optional<std::int32_t>& id) {
+    if (!id || !oDataMapper) {
+        return {};
+    }
+    ResultSetPtr row = oDataMapper->getRecord(table + "Id=" + std::to_string(*id), table);
+    return row->getNumberOfRows() > 0 ? row : ResultSetPtr{};
+}
+
+} // namespace
+
 // --- popup menu -----------------------------------------------------------------------------
 
 void LiquidDatabasePage::addelement_Click() {
@@ -93,6 +107,15 @@ bool LiquidDatabasePage::deleteFamilies() {
     return all;
 }
 
+// A family's liquids go with it. When the liquid the panel shows was one of them, the panel
+// is emptied as after the liquid's own delete, so that no graph command acts on a liquid
+// that is gone.
+void LiquidDatabasePage::emptyLiquidLabelsIfDeleted() {
+    if (shownLiquidId_ && !storedRow("Liquid", shownLiquidId_)) {
+        emptyLiquidLabels();
+    }
+}
+
 // A family's liquid nodes go with it.
 void LiquidDatabasePage::removeNode(const QString& key) {
     delete tvLiquid->node(key);
@@ -114,6 +137,7 @@ void LiquidDatabasePage::deleteelement_Click() {
     case NodeKind::Root:
         deleted = deleteFamilies();
         emptyFamilyLabels();
+        emptyLiquidLabelsIfDeleted();
         break;
     case NodeKind::Family:
         deleted = oDataMapper->deleteRecord("LiquidFamily",
@@ -121,6 +145,7 @@ void LiquidDatabasePage::deleteelement_Click() {
         if (deleted) {
             removeNode(key);
             emptyFamilyLabels();
+            emptyLiquidLabelsIfDeleted();
         }
         break;
     case NodeKind::Liquid:
@@ -166,16 +191,6 @@ void LiquidDatabasePage::refillPressureLossGraphs() {
 // --- property sheets --------------------------------------------------------------------------
 
 namespace {
-
-// The row as the database holds it now; nullptr when no id is given or the row was deleted
-// since it was shown (a cascade from its family included).
-ResultSetPtr storedRow(const std::string& table, const std::optional<std::int32_t>& id) {
-    if (!id || !oDataMapper) {
-        return {};
-    }
-    ResultSetPtr row = oDataMapper->getRecord(table + "Id=" + std::to_string(*id), table);
-    return row->getNumberOfRows() > 0 ? row : ResultSetPtr{};
-}
 
 QString nameIn(const ResultSetPtr& row, const char* field) {
     return QString::fromStdString(row->getElement(0, row->getColumnNumber(field)));

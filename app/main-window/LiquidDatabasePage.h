@@ -100,6 +100,7 @@ private:
     void setLiquidLabel(int index, const ResultSetPtr& rs, const char* field);
     void emptyFamilyLabels();
     void emptyLiquidLabels();
+    void emptyLiquidLabelsIfDeleted();
     void selectOption(QRadioButton* option);
     void rebuildGraphList(std::int32_t liquidId);
     void setGraphControlsVisible(bool visible);

@@ -14,8 +14,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -35,6 +37,23 @@ protected:
                    " begin select raise(abort, 'kept'); end");
     }
     void select(const QString& key) const { liquidPage->tvLiquid->selectKey(key); }
+    // A click on a node as the user makes it: the left button shows the node in the panel,
+    // the right one selects it and opens the popup menu "Manage Elements".
+    void clickNode(const QString& key, Qt::MouseButton button) const {
+        KeyedTree* tree = liquidPage->tvLiquid;
+        QTreeWidgetItem* node = tree->node(key);
+        ASSERT_NE(node, nullptr) << key.toStdString();
+        tree->scrollToItem(node); // opens its family, as the user does
+        QTest::qWait(20);         // the tree lays its rows out anew
+        // A pause as long as a user's: two clicks in quick succession would be a double click.
+        QTest::mouseClick(tree->viewport(), button, {}, tree->visualItemRect(node).center(),
+                          QApplication::doubleClickInterval() + 1);
+    }
+    void chooseFromMenu(QAction* item) const {
+        QMenu* menu = liquidPage->manager;
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
 };
 
 TEST_F(LiquidDatabasePageTest, TreeListsFamiliesWithTheirLiquids) {
@@ -139,6 +158,50 @@ TEST_F(LiquidDatabasePageTest, DeletingAFamilyTakesItsLiquidsOutOfTheTree) {
     EXPECT_EQ(rowsOf("ViscosityGraph"), -1);
     EXPECT_EQ(rowsOf("ViscosityCoord"), -1);
     EXPECT_EQ(pressurePage->cbNonNewtonianLiquid->count(), 0);
+}
+
+// A family deleted through its popup menu takes the liquid the panel shows with it: the
+// panel then shows nothing of that liquid, not even its graph commands. Deleting another
+// family leaves the panel as it was.
+TEST_F(LiquidDatabasePageTest, DeletingTheShownLiquidsFamilyEmptiesThePanel) {
+    int editors = 0;
+    ModalHookScope hook([&](QDialog&) { return ++editors, 0; });
+    LiquidDatabasePage* p = liquidPage;
+    clickNode("Child5", Qt::LeftButton); // milk chocolate, a shear-dependent liquid with a graph
+    ASSERT_EQ(p->lblLiquidInfo[0]->text(), "Milk chocolate, molten");
+    ASSERT_TRUE(shown(p->btnAddViscosityGraph));
+
+    clickNode("Root2", Qt::RightButton); // mineral oils
+    chooseFromMenu(p->deleteelement);
+    ASSERT_EQ(rowsOf("LiquidFamily", "LiquidFamilyId=2"), -1);
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Milk chocolate, molten");
+    EXPECT_TRUE(shown(p->btnAddViscosityGraph));
+    EXPECT_EQ(p->shownLiquidId(), 5);
+
+    clickNode("Root3", Qt::RightButton); // food products, the chocolate's family
+    chooseFromMenu(p->deleteelement);
+    EXPECT_EQ(messages->messages.back().text, "You're going to delete the liquid's family\" Food "
+                                              "products \" and all of its children. Confirm ?");
+    ASSERT_EQ(rowsOf("Liquid", "LiquidId=5"), -1);
+    for (QLabel* label : p->lblLiquidInfo) {
+        EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+    }
+    EXPECT_FALSE(shown(p->frameViscosityType));
+    EXPECT_FALSE(shown(p->btnAddViscosityGraph));
+    EXPECT_FALSE(p->shownLiquidId().has_value());
+    // Nothing is left to add a graph to.
+    messages->messages.clear();
+    p->btnAddViscosityGraph_Click();
+    EXPECT_EQ(texts(), std::vector<std::string>{kNoLiquidShownMessage});
+    EXPECT_EQ(editors, 0);
+
+    // The whole list at once, the same way.
+    clickNode("Child1", Qt::LeftButton); // water
+    ASSERT_EQ(p->lblLiquidInfo[0]->text(), "Water");
+    clickNode("MainRoot", Qt::RightButton);
+    chooseFromMenu(p->deleteelement);
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "");
+    EXPECT_FALSE(p->shownLiquidId().has_value());
 }
 
 TEST_F(LiquidDatabasePageTest, DeletingTheRootDeletesEveryFamily) {
