@@ -17,9 +17,9 @@ UnitType quantity(const char* name, std::initializer_list<UnitRecord> units) {
     return t;
 }
 
-// The constants stay as the converter has always shown them, rounded textbook values
-// included (a metric horsepower of 735.5 W, a US gallon of 0.00378583 m3), so its
-// results match what users saw before. The divisions are evaluated, not written out.
+// The converter's constants, rounded textbook values included (a metric horsepower of
+// 735.5 W, a US gallon of 0.00378583 m3): a converted value is what a hand calculation with
+// these figures gives. The divisions are evaluated, not written out.
 UnitTable buildTable() {
     UnitTable t;
     t[0] = quantity("Flow", {{"m3/s", 1, 0, 0, 0},

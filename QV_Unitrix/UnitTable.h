@@ -2,7 +2,7 @@
 // The converter's own unit catalogue: ten quantities, each a list of units addressed by
 // their position, which is also the index of the unit's box in the converter's row. It is
 // deliberately separate from the calculator's catalogue: the converter offers other units
-// (mass, area, power, volume) and keeps its constants as it always showed them.
+// (mass, area, power, volume) and has constants of its own.
 #include "UnitRecord.h"
 
 #include <array>

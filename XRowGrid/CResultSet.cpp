@@ -10,7 +10,8 @@ namespace {
 constexpr std::int32_t kGridRows = 1002; // field names, 1000 data rows, one spare
 constexpr std::int32_t kGridColumns = 101;
 
-// count - 1 with the overflow the original 32-bit arithmetic raised.
+// count - 1 in 32-bit arithmetic: the smallest count has no predecessor, which is an
+// overflow error rather than a wrap-around to the largest index.
 std::int32_t lastIndex(std::int32_t count) {
     if (count == std::numeric_limits<std::int32_t>::min()) {
         throw vorn::RuntimeError(vorn::errOverflow);

@@ -59,7 +59,7 @@ std::string numberToText(double value) {
         return "0"; // also for -0
     }
     // The general format with 15 digits: plain notation for exponents -5 < e < 15,
-    // scientific otherwise, trailing zeros dropped; the same rule the user's runtime had.
+    // scientific otherwise, trailing zeros dropped: the number text of every box and cell.
     char buf[64];
     char* last = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
     if (std::abs(value) > kNearLargestDouble && overflowsWhenRead(buf, last)) {

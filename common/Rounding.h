@@ -1,6 +1,7 @@
 #pragma once
-// Rounding and whole-number conversions with the rules of the original runtime: halves go
-// to the even neighbour, and a value out of range is an overflow, not a wrap-around.
+// Rounding and whole-number conversions by the program's rules: halves go to the even
+// neighbour, so that rounding many values drifts neither up nor down, and a value out of
+// range is an overflow error, never a silent wrap-around to a wrong number.
 #include <cstdint>
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
-// A run-time error as the original runtime raised it: a number and a description.
-// Members that "fail with error N" throw one of these; event loops catch it and show
-// the description.
+// A run-time error of the program: a number that says what kind of failure it is (the
+// numbers below) and a description for the user. Members that "fail with error N" throw one
+// of these; event loops catch it and show the description.
 #include <stdexcept>
 #include <string>
 

@@ -14,7 +14,7 @@ namespace vorn {
 
 namespace {
 
-// A value that left the range of doubles stops the search as the runtime's overflow did.
+// A value that left the range of doubles stops the search with an overflow error.
 double finite(double x) {
     if (!std::isfinite(x)) {
         throw RuntimeError(errOverflow);

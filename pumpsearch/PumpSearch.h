@@ -56,8 +56,10 @@ struct PumpColumns {
 inline constexpr int kPumpListTexts = 11;
 using PumpListRow = std::array<std::string, kPumpListTexts>; // list columns 1..11
 
-// The US units of the pump list, per SI unit, as the catalogue always gave them: PSIa of NIPR
-// per metre of NPSHr, feet, foot-pounds, and metric horsepower per kW.
+// The US units of the pump list, per SI unit: PSIa of NIPR per metre of NPSHr, feet,
+// foot-pounds, and metric horsepower per kW. The pump list, its re-rated rows, the limit
+// boxes and the curves all use these rounded factors, so a value reads the same wherever it
+// is shown.
 inline constexpr double kPsiaPerMetre = 1.42282;
 inline constexpr double kFeetPerMetre = 3.28084;
 inline constexpr double kFootPoundPerNewtonMetre = 0.738912616;

@@ -53,7 +53,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) 
     return b;
 }
 
-// A caption label and a value label named like the control arrays ("lblLiquidInfo_5").
+// A caption label and a value label, named after their array and index ("lblLiquidInfo_5").
 void makeLabelPair(QWidget* parent, QGridLayout* grid, int row, const QString& arrayName, int index,
                    const char* caption, QLabel*& captionLabel, QLabel*& valueLabel) {
     captionLabel = new QLabel(caption, parent);

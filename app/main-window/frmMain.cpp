@@ -81,7 +81,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(buildHeader());
     layout->addWidget(tabMain_, 1);
     setCentralWidget(central);
-    // A fixed window, as the program's main window always was: no maximise, no resizing.
+    // A fixed window, sized from its layout: no maximise, no resizing.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     fixSizeFromLayout();
 }

@@ -10,11 +10,10 @@
 
 namespace {
 
-// Ends the process at once, as the program always ended: by then the shut-down has closed the
-// connection and released the shared objects (or, after a new choice of measurement system,
-// nothing more is to be done), and every setting is already on disk. The windows and the
-// toolkit go with the process instead of being taken apart piece by piece, which only kept
-// a closed program waiting.
+// Ends the process at once: by then the shut-down has closed the connection and released the
+// shared objects (or, after a new choice of measurement system, nothing more is to be done),
+// and every setting is already on disk. The windows and the toolkit go with the process
+// instead of being taken apart piece by piece, which only kept a closed program waiting.
 [[noreturn]] void endProcess(int code) {
     std::fflush(nullptr);
     std::_Exit(code);

@@ -11,7 +11,7 @@
 
 using namespace vorn;
 
-TEST(NumberText, FormatsLikeTheUserRuntime) {
+TEST(NumberText, FifteenDigitsPlainOrScientific) {
     SeparatorScope dot('.');
     const std::pair<double, const char*> cases[] = {
         {1e-05, "1E-05"},

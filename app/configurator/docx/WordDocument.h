@@ -4,11 +4,11 @@
 // and weight and a paragraph alignment, types text, inserts breaks and pictures. The result
 // is an Office Open XML package (.docx) made in memory and written atomically.
 //
-// Formatting follows the word processor's rules: a size or weight applies to what is typed
-// next and to the marks of the paragraphs it ends; a new paragraph takes the alignment of
-// the one before it; a new section takes the columns of the one before it. The pages are
-// A4 portrait with margins of one inch; paragraphs are single-spaced with no space after,
-// so that empty lines lay out a page as they do on screen.
+// Formatting works as in typing: a size or weight applies to what is typed next and to the
+// marks of the paragraphs it ends; a new paragraph takes the alignment of the one before it;
+// a new section takes the columns of the one before it. The pages are A4 portrait with
+// margins of one inch; paragraphs are single-spaced with no space after, so that empty lines
+// lay out a page as they do on screen.
 #include "WordXml.h"
 
 #include <QByteArray>
@@ -22,7 +22,7 @@
 
 namespace vorn::docx {
 
-// The numbers are those of the word processor's object model, which the callers follow.
+// Each value has a fixed number, so a caller may also pass it as a plain number.
 enum class SeekView { MainDocument = 0, CurrentPageHeader = 9, CurrentPageFooter = 10 };
 enum class ParagraphAlignment { Left = 0, Centre = 1, Right = 2 };
 enum class BreakType { SectionContinuous = 3, Page = 7 };

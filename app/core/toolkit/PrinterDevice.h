@@ -38,7 +38,7 @@ public:
     PrinterDevice(const PrinterDevice&) = delete;
     PrinterDevice& operator=(const PrinterDevice&) = delete;
 
-    // Only millimetres are known; the call is kept so printing code reads as it always did.
+    // Only millimetres are known; each print still names the scale it works in.
     void setScaleMode(int mode);
     int scaleMode() const { return kScaleMillimetres; }
     // Width and height of the printable area, in millimetres.
