@@ -36,8 +36,8 @@ inline double square(double x) {
     return std::pow(x, 2.0);
 }
 
-// Decimal logarithm as the natural logarithm over that of 10, which is what the
-// calculator's results were calibrated with (it can differ from log10 in the last bit).
+// Decimal logarithm as the natural logarithm over that of 10: the calculator's formulas take
+// it so, and every result is defined by it (it can differ from log10 in the last bit).
 inline double log10ByLn(double x) {
     return std::log(x) / std::log(10.0);
 }

@@ -77,8 +77,8 @@ void typeFirstPage(WordSelection& selection, const ReportDocumentContent& conten
 
 // The captions of page 2 lay out the places of the charts with tabs and empty lines: the
 // pictures move up from the end of the captions, so the capacity caption stands twenty
-// line ends below the first in both systems. Twelve, as the US captions once had, leave
-// less room than the charts take: NPSH and power charts then covered the pump model.
+// line ends below the first in both systems. Fewer, such as twelve, leave less room than the
+// charts take: the NPSH and power charts would cover the pump model.
 QString chartCaptions(std::uint8_t system) {
     const QString tabs = QString(6, QLatin1Char('\t'));
     if (system == 1) {

@@ -154,7 +154,7 @@ GraphOfLiquid findGraphOfLiquid(SqliteConnection& db, const ViscosityGraphInput&
             found.declined = true;
             return found;
         }
-        // The last such row wins, as when the names were compared over the whole table.
+        // Should the liquid hold the name more than once, the last such row wins.
         found.id = static_cast<std::int32_t>(rows.columnInt64(0));
     }
     return found;

@@ -9,10 +9,12 @@
 // other control.
 //
 // Combo boxes: QComboBox selects item 0 by itself when it is filled and signals on every
-// insert and clear; the program's lists did neither. The fill helpers below run with signals
-// blocked and leave the list without a selection (current index -1). A window connects its
-// click handling to QComboBox::activated (the user's choice) and ignores index -1; code that
-// must select an entry "as the user would" calls selectComboIndex, which runs that handling.
+// insert and clear; the program's lists must do neither, for a list shows no choice until
+// one is made and only a choice runs its click handling. The fill helpers below run with
+// signals blocked and leave the list without a selection (current index -1). A window
+// connects its click handling to QComboBox::activated (the user's choice) and ignores index
+// -1; code that must select an entry "as the user would" calls selectComboIndex, which runs
+// that handling.
 // Item data is a whole number under Qt::UserRole.
 #include <QComboBox>
 #include <QLineEdit>
