@@ -10,6 +10,7 @@
 #include "PumpGrid.h"
 #include "SelectAllOnFocus.h"
 #include "ValueField.h"
+#include "ViscosityGraphList.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -253,8 +254,7 @@ void frmPumpConfigurator::Form_Load() {
     // Each step stands alone: a failing one leaves its list empty and the load goes on.
     try {
         if (oDataMapper) {
-            fillComboFromResultSet(cbViscosityGraph, oDataMapper->getRecord("", "ViscosityGraph"),
-                                   "ViscosityGraphName");
+            fillViscosityGraphList(cbViscosityGraph);
         }
     } catch (const std::exception&) {
     }

@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "ModalDisplay.h"
 #include "RuntimeError.h"
+#include "ViscosityGraphList.h"
 #include "frmAddLiquid.h"
 #include "frmAddLiquidFamily.h"
 #include "frmLiquidFamilyProperty.h"
@@ -180,11 +181,8 @@ void LiquidDatabasePage::tmRefreshGraphList_Timer() {
 }
 
 void LiquidDatabasePage::refillPressureLossGraphs() {
-    const ResultSetPtr graphs =
-        oDataMapper ? oDataMapper->getRecord("", "ViscosityGraph") : ResultSetPtr{};
     if (auto* list = mainControl<QComboBox>("cbNonNewtonianLiquid")) {
-        clearCombo(list);
-        fillComboFromResultSet(list, graphs, "ViscosityGraphName");
+        fillViscosityGraphList(list);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "PumpSelectionPage.h"
 #include "SkipErrors.h"
 #include "Version.h"
+#include "ViscosityGraphList.h"
 #include "frmSplash.h"
 #if __has_include("LiquidDatabasePage.h")
 #include "LiquidDatabasePage.h"
@@ -193,14 +194,14 @@ void frmMain::fillListsFromDatabase() {
     };
     // The clearance classes follow the list's own entry "All".
     constexpr ListFill lists[] = {{"cbPumpFamily", "PumpFamily", "PumpFamilyName"},
-                                  {"cbClearanceClass", "ClearanceClass", "ClearanceClassId"},
-                                  {"cbNonNewtonianLiquid", "ViscosityGraph", "ViscosityGraphName"}};
+                                  {"cbClearanceClass", "ClearanceClass", "ClearanceClassId"}};
     for (const ListFill& list : lists) {
         skipErrors([&] {
             fillComboFromResultSet(control<QComboBox>(this, list.combo),
                                    oDataMapper->getRecord("", list.table), list.field);
         });
     }
+    skipErrors([&] { fillViscosityGraphList(control<QComboBox>(this, "cbNonNewtonianLiquid")); });
 }
 
 void frmMain::createPipeSystemWindows() {

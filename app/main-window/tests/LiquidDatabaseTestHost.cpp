@@ -6,6 +6,7 @@
 #include "LiquidDatabaseWriter.h"
 #include "TestDatabase.h"
 #include "ValueField.h"
+#include "ViscosityGraphList.h"
 #include "frmPipeSystem.h"
 
 #include <QVBoxLayout>
@@ -84,8 +85,7 @@ void MainWindowHost::SetUp() {
         }
         selectComboIndex(cb, index);
     }
-    fillComboFromResultSet(pressurePage->cbNonNewtonianLiquid,
-                           oDataMapper->getRecord("", "ViscosityGraph"), "ViscosityGraphName");
+    fillViscosityGraphList(pressurePage->cbNonNewtonianLiquid);
     pressurePage->radioNewtonianLiquid_Click();
     liquidPage->fillLiquidsTree();
     frmInletPipeSystem = new frmPipeSystem(window.get());
