@@ -102,8 +102,21 @@ std::optional<int> pointCount(const std::string& line) {
 
 } // namespace
 
+bool graphIsCut(const CResultSet& points) {
+    return points.getNumberOfRows() > kMaxGraphPoints;
+}
+
+QString tooManyPointsMessage(const QString& consequence) {
+    return QString("This graph holds more than %1 points, more than the editor can show. %2")
+        .arg(kMaxGraphPoints)
+        .arg(consequence);
+}
+
 std::optional<double> interpolateViscosity(const CResultSet& points, double shearRate,
                                            const CVornCalculator& calc) {
+    if (graphIsCut(points)) {
+        return std::nullopt;
+    }
     int xColumn = -1;
     int yColumn = -1;
     for (int c = 0; c < points.getNumberOfColumns(); ++c) {
@@ -158,6 +171,10 @@ double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
     if (id && oDataMapper && oCalculator) {
         const ResultSetPtr points = oDataMapper->getRecord(
             "ViscosityGraphId=" + integerToText(*id) + " order by XCoord", "ViscosityCoord");
+        if (graphIsCut(*points)) {
+            showInformation(tooManyPointsMessage("No viscosity is read from it."));
+            return 0.0;
+        }
         viscosity = interpolateViscosity(*points, shearRate, *oCalculator);
     }
     if (!viscosity) {

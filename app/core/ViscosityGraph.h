@@ -9,6 +9,7 @@
 #include "CResultSet.h"
 #include "CVornCalculator.h"
 
+#include <QString>
 #include <QVariant>
 
 #include <array>
@@ -28,17 +29,31 @@ inline constexpr const char* kNoCoordinatesMessage = "Can't find coordinates for
 // The largest point count a coordinate file may announce.
 inline constexpr int kMaxCoordinateCount = 32767;
 
+// The most points a stored graph may hold. A graph is read through a result table of 1000
+// rows, so an answer that fills the table may have lost points: such a graph is refused
+// everywhere (editor, chart, test, calculations), for nothing may be drawn or computed from
+// part of a graph. The editor never stores more.
+inline constexpr int kMaxGraphPoints = CResultSet::kMaxRows - 1;
+
+// Whether a "ViscosityCoord" answer holds more points than a graph may.
+bool graphIsCut(const CResultSet& points);
+// The message that refuses such a graph, followed by what cannot be done with it
+// ("It cannot be modified here.").
+QString tooManyPointsMessage(const QString& consequence);
+
 // The viscosity at `shearRate` from the points of a "ViscosityCoord" answer (columns
 // "XCoord" and "YCoord", rows sorted by shear rate): the point's own value at an exact
 // shear rate, else the line through the two bracketing points, or through the first two or
 // the last two points outside their range. A graph of one point gives that point's
-// viscosity everywhere. nullopt when the columns are missing or there is no point.
+// viscosity everywhere. nullopt when the columns are missing, there is no point, or the
+// graph is cut (graphIsCut).
 std::optional<double> interpolateViscosity(const CResultSet& points, double shearRate,
                                            const CVornCalculator& calc);
 
 // The same for stored graph `graphId` (a whole number, or text holding one), read through
 // the shared gateway, in mPa s. Shows kNoCoordinatesMessage and gives 0 when the graph has
-// no usable points or the id is no whole number.
+// no usable points or the id is no whole number; a cut graph is refused with
+// tooManyPointsMessage and gives 0 too.
 double getViscosityFromGraph(double shearRate, const QVariant& graphId);
 
 // Reads coordinate-file text into `coords` (see the file format in readCoordinatesFile).

@@ -17,9 +17,8 @@ class FlexGrid;
 
 // Point rows the grid offers even for a shorter graph.
 inline constexpr int kShownPointRows = 50;
-// The most points the editor takes: the main window reads a graph through a result table
-// of 1000 rows, so a graph of more points could not come back whole for modifying.
-inline constexpr int kMaxPoints = CResultSet::kMaxRows - 1;
+// The most points the editor takes: those of a whole graph (see kMaxGraphPoints).
+inline constexpr int kMaxPoints = kMaxGraphPoints;
 
 struct PointText {
     QString shearRate;

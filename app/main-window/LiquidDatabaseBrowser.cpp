@@ -58,6 +58,9 @@ GraphTest testViscosityGraph(const CResultSet& coords) {
     if (rows <= 0 || x < 0 || y < 0) {
         return GraphTest::NoData;
     }
+    if (graphIsCut(coords)) {
+        return GraphTest::TooManyPoints;
+    }
     PointArray points(static_cast<size_t>(rows) + 1, {0, 0, 0});
     for (std::int32_t i = 0; i < rows; ++i) {
         points[static_cast<size_t>(i)][0] = textToNumber(coords.getElement(i, x)).value_or(0.0);

@@ -29,11 +29,11 @@ inline constexpr const char* kNoLiquidShownMessage =
 inline constexpr const char* kNoFamilyShownMessage =
     "No liquid family is shown. Click a family in the liquids list first.";
 
-enum class GraphTest { NoData, Unstable, Correct };
+enum class GraphTest { NoData, Unstable, Correct, TooManyPoints };
 
 // The points of a "ViscosityCoord" answer (columns "XCoord" and "YCoord" found by name in
 // any case), sorted and merged, pass when the shear stress (shear rate times viscosity)
-// never falls from one point to the next.
+// never falls from one point to the next. A cut graph (graphIsCut) is not tested.
 GraphTest testViscosityGraph(const CResultSet& coords);
 
 } // namespace vorn

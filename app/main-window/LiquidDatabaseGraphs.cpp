@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "ModalDisplay.h"
 #include "NumberText.h"
+#include "ViscosityGraph.h"
 #include "frmAddViscosityGraph.h"
 #include "frmGraph.h"
 
@@ -98,10 +99,8 @@ void LiquidDatabasePage::btnModifyViscoData_Click() {
     // saving the graph again drops none; a graph longer than the editor holds is refused.
     const ResultSetPtr points = readGraphPoints(graphId);
     const int count = hasRows(points) ? points->getNumberOfRows() : 0;
-    if (count > kMaxPoints) {
-        showInformation(QString("This graph holds more than %1 points, more than the editor can "
-                                "show. It cannot be modified here.")
-                            .arg(kMaxPoints));
+    if (points && graphIsCut(*points)) {
+        showInformation(tooManyPointsMessage("It cannot be modified here."));
         return;
     }
     std::vector<PointText> texts;
@@ -163,6 +162,9 @@ void LiquidDatabasePage::btnTestViscoData_Click() {
     case GraphTest::Correct:
         showInformation("All the data of this liquid seem correct.");
         break;
+    case GraphTest::TooManyPoints:
+        showInformation(tooManyPointsMessage("It cannot be tested."));
+        break;
     }
 }
 
@@ -175,6 +177,10 @@ void LiquidDatabasePage::btnViscosityList_Click() {
     const ResultSetPtr points = readGraphPoints(graphId);
     if (!hasRows(points)) {
         showExclamation("This graph contains no data.");
+        return;
+    }
+    if (graphIsCut(*points)) {
+        showInformation(tooManyPointsMessage("It cannot be shown."));
         return;
     }
     const ResultSetPtr graph = readGraph(graphId);

@@ -107,6 +107,9 @@ PipeSystemFailure checkInputs(const CResultSet& materials, const CResultSet& ele
         r.missingColumn = *column;
         return PipeSystemFailure::MissingColumn;
     }
+    if (liquid.nonNewtonian && liquid.graphCut) {
+        return PipeSystemFailure::GraphCut;
+    }
     if (liquid.nonNewtonian && liquid.graph.size() < 2) {
         return PipeSystemFailure::NoGraphPoints;
     }
@@ -222,6 +225,9 @@ std::optional<MessageRequest> failureNotice(const PipeSystemResult& result) {
                       MessageIcon::Critical);
     case PipeSystemFailure::NoGraphPoints:
         return notice(kNoCoordinatesMessage, MessageIcon::Critical);
+    case PipeSystemFailure::GraphCut:
+        return notice(tooManyPointsMessage("No pressure drop is computed from it.").toStdString(),
+                      MessageIcon::Information);
     case PipeSystemFailure::NoConvergence:
         return notice(cannot + "the apparent viscosity of pipe n°" +
                           std::to_string(result.failedPipe) + " does not settle within " +

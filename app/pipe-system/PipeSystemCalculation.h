@@ -43,6 +43,7 @@ struct PipeLiquid {
     double kinematicViscosity = 0; // m2/s, Newtonian liquids
     bool nonNewtonian = false;
     CVornCalculator::PointArray graph; // Pa s; sorted and merged; shear-dependent liquids
+    bool graphCut = false;             // the graph holds more points than one read takes
 };
 
 // Why a calculation gave no pressure drop. A failed calculation must not reach the duty:
@@ -53,6 +54,7 @@ enum class PipeSystemFailure {
     LiquidViscosity, // a Newtonian liquid's viscosity is not above 0
     MissingColumn,   // a pipe table lacks a column the formulas read
     NoGraphPoints,   // the viscosity graph has no point
+    GraphCut,        // the viscosity graph holds more points than a graph may
     UnstableGraph,   // the calculator refused the graph and has told the user so
     NoConvergence,   // a pipe's apparent viscosity did not settle within the passes allowed
 };

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "SkipErrors.h"
 #include "ValueField.h"
+#include "ViscosityGraph.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -55,6 +56,7 @@ std::optional<PipeSystemResult> frmPipeSystem::calculate() {
         }
         liquid.graph =
             coords ? graphPointsForCalculation(*coords) : CVornCalculator::PointArray(1, {0, 0, 0});
+        liquid.graphCut = coords && graphIsCut(*coords);
     }
     if (!oCalculator) {
         return std::nullopt;

@@ -66,6 +66,25 @@ TEST_F(WithDatabase, ViscosityOfAStoredGraph) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kNoCoordinatesMessage});
 }
 
+// A graph may hold 999 points, all of which are read. One of more points can only come from
+// outside the program and is refused rather than read in part.
+TEST_F(WithDatabase, AGraphOfMoreThan999PointsGivesNoViscosity) {
+    auto db = SqliteConnection::openExisting(path);
+    db.execute("INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) "
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+               "SELECT 6, i, 100 + i FROM n");
+    EXPECT_DOUBLE_EQ(getViscosityFromGraph(999, QVariant(6)), 1099); // the last point counts
+    EXPECT_TRUE(messages.messages.empty());
+
+    db.execute("INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) "
+               "VALUES (6, 1000, 1100)");
+    EXPECT_EQ(getViscosityFromGraph(999, QVariant(6)), 0.0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "This graph holds more than 999 points, more than the "
+                                         "editor can show. No viscosity is read from it.");
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+}
+
 TEST_F(WithDatabase, FieldsOfASection) {
     auto record =
         test::makeTable({"LiquidName", "CASNumber", "Remark"}, {{"Water", "7732-18-5", "clear"}});

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace vorn::test {
@@ -57,6 +58,42 @@ TEST_F(LiquidDatabaseGraphsTest, TestCommandChecksTheShearStress) {
         liquidPage->btnTestViscoData_Click();
         EXPECT_EQ(texts().back(), expected) << index;
     }
+}
+
+// A graph of 999 points is tested and drawn whole; one more point makes a graph that only
+// comes from outside the program, and that a read may have cut: test and chart refuse it with
+// the editor's message instead of working on part of it.
+TEST_F(LiquidDatabaseGraphsTest, AGraphOfMoreThan999PointsIsNeitherTestedNorShown) {
+    addGraph(2, "");
+    SqliteConnection::openExisting(dbPath).execute(
+        "insert into ViscosityCoord (ViscosityGraphId, XCoord, YCoord) "
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 999) "
+        "select 2, i, 100 from n");
+    int charts = 0;
+    ModalHookScope hook([&](QDialog& d) {
+        charts += qobject_cast<frmGraph*>(&d) != nullptr ? 1 : 0;
+        return 0;
+    });
+    liquidPage->tvLiquid_NodeClick("Child5");
+    liquidPage->cbViscosityGraph->setCurrentIndex(1);
+    QTest::mouseClick(liquidPage->btnTestViscoData, Qt::LeftButton);
+    QTest::mouseClick(liquidPage->btnViscosityList, Qt::LeftButton);
+    EXPECT_EQ(texts(), std::vector<std::string>{"All the data of this liquid seem correct."});
+    EXPECT_EQ(charts, 1);
+
+    SqliteConnection::openExisting(dbPath).execute(
+        "insert into ViscosityCoord (ViscosityGraphId, XCoord, YCoord) values (2, 1000, 100)");
+    messages->messages.clear();
+    QTest::mouseClick(liquidPage->btnTestViscoData, Qt::LeftButton);
+    QTest::mouseClick(liquidPage->btnViscosityList, Qt::LeftButton);
+    const std::string tooMany =
+        "This graph holds more than 999 points, more than the editor can show. ";
+    EXPECT_EQ(texts(), (std::vector<std::string>{tooMany + "It cannot be tested.",
+                                                 tooMany + "It cannot be shown."}));
+    for (const auto& m : messages->messages) {
+        EXPECT_EQ(m.icon, MessageIcon::Information);
+    }
+    EXPECT_EQ(charts, 1);
 }
 
 TEST(LiquidDatabaseBrowser, EqualShearRatesAreMergedBeforeTheTest) {

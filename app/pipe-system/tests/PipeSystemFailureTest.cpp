@@ -71,6 +71,15 @@ TEST_F(PipeSystemFailureTest, AFailedCalculationDeliversNothing) {
          },
          "Can't find coordinates for specified graph !",
          MessageIcon::Critical},
+        {"graph of 1000 points",
+         "INSERT INTO ViscosityGraph (ViscosityGraphId, LiquidId, ViscosityGraphName, "
+         "ClientReferenceId) VALUES (4, 5, 'Long graph', '');"
+         "INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) WITH RECURSIVE n(i) AS "
+         "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) SELECT 4, i, 100 FROM n;",
+         [](PipeSystemFailureTest& t) { t.chooseGraph("Long graph"); },
+         "This graph holds more than 999 points, more than the editor can show. No pressure "
+         "drop is computed from it.",
+         MessageIcon::Information},
         {"falling shear stress", kMoreGraphs,
          [](PipeSystemFailureTest& t) { t.chooseGraph("Falling stress"); },
          "Viscosity graph leads to instable measurement. Stop Calculation.",
