@@ -42,6 +42,18 @@ TEST(ViscosityFromGraph, InterpolatesAndExtrapolates) {
     auto noY = makeTable({"XCoord", "Ycoord"}, {{"10", "850"}});
     EXPECT_FALSE(interpolateViscosity(*noY, 55, calc));
     EXPECT_FALSE(interpolateViscosity(*test::emptyAnswer(), 55, calc));
+
+    // A full answer of 1000 points may have lost some: nothing is read from it. The
+    // configurator's re-rating takes its viscosity from here.
+    auto full = makeTable({"XCoord", "YCoord"}, {});
+    for (int i = 0; i < CResultSet::kMaxRows; ++i) {
+        full->setElement(i, 0, std::to_string(i + 1));
+        full->setElement(i, 1, "100");
+    }
+    full->setNumberOfRows(kMaxGraphPoints);
+    EXPECT_EQ(interpolateViscosity(*full, 55, calc), 100.0);
+    full->setNumberOfRows(kMaxGraphPoints + 1);
+    EXPECT_FALSE(interpolateViscosity(*full, 55, calc));
 }
 
 TEST(ViscosityFromGraph, UnusableGraphIdTellsTheUser) {
