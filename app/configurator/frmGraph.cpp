@@ -21,7 +21,9 @@ constexpr qsizetype kPageParts = 4;
 
 frmGraph::frmGraph(QWidget* parent) : QDialog(parent) {
     setObjectName("frmGraph");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A tool window of fixed size: a small title with only the close box; the layout's fixed
+    // size keeps the chart at the size it was drawn for.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle("Graph");
     MSChart1 = new LineChart(this);

@@ -5,6 +5,7 @@
 #include "Declaration.h"
 #include "Logo.h"
 #include "NumberText.h"
+#include "ReportTexts.h"
 #include "Rounding.h"
 #include "Settings.h"
 
@@ -20,7 +21,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,26 +66,6 @@ QLabel* logoLabel(const char* name, int screenDpi) {
     label->setPixmap(QPixmap::fromImage(logo.scaledToWidth(
         static_cast<int>(std::lround(logo.width() * scale)), Qt::SmoothTransformation)));
     return label;
-}
-
-// The date as the report prints it: day first in Metric, with the separator of the user's
-// short date ("/" when that separator is none of "/", "." and "-"); month first with hyphens
-// in US.
-QString reportDate(std::uint8_t system) {
-    const QDate today = QDate::currentDate();
-    if (system == 1) {
-        QString sep = QStringLiteral("/");
-        for (const QChar ch : QLocale().dateFormat(QLocale::ShortFormat)) {
-            if (!ch.isLetter()) {
-                if (QStringLiteral("/.-").contains(ch)) {
-                    sep = ch;
-                }
-                break;
-            }
-        }
-        return today.toString("dd" + sep + "MM" + sep + "yyyy");
-    }
-    return system == 2 ? today.toString("MM-dd-yyyy") : QString();
 }
 
 } // namespace
@@ -159,6 +139,8 @@ void frmPumpReport::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(lblPumpModel);
+    // The second logo sits under the pump model, as a letterhead of the report's body.
+    layout->addWidget(logoLabel("Image1", logicalDpiX()), 0, Qt::AlignLeft);
     layout->addWidget(frameInitial, 1);
     layout->addWidget(framePumpResult, 1);
     layout->addLayout(buttons);
@@ -169,7 +151,7 @@ void frmPumpReport::Form_Load() {
         return;
     }
     loaded_ = true;
-    txtDate->setText(reportDate(iMeasurementSystem));
+    txtDate->setText(reportDate(iMeasurementSystem, QDate::currentDate()));
     // Each step stands alone; a failing one leaves its part empty.
     try {
         if (oDataMapper) {

@@ -86,7 +86,7 @@ ReportDocumentContent reportDocumentContent(frmPumpReport& report) {
     ReportDocumentContent content;
     content.system = iMeasurementSystem;
     content.pumpModel = report.lblPumpModel->text();
-    content.date = exportDate(iMeasurementSystem, QDate::currentDate());
+    content.date = reportDate(iMeasurementSystem, QDate::currentDate());
     content.reference = report.txtReportReference->text();
     content.note = report.txtNote->toPlainText();
     content.parameters = report.txtInputParameter->toPlainText();

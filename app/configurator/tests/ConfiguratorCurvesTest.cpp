@@ -9,6 +9,7 @@
 #include "frmGraph.h"
 #include "frmGraphReport.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -132,8 +133,19 @@ TEST_F(CurveWindowTest, EachButtonOpensANewWindowWithItsCurve) {
     EXPECT_EQ(capacity[0].caption, "Effective capacity at a rotational speed of " + speed +
                                        " rev/min and a viscosity of 1 mPa.s");
     EXPECT_EQ(capacity[0].rows.value(1), "0.5");
-    const auto npsh =
-        graphsOpenedBy([&] { QTest::mouseClick(frm->btnGraphNpshn, Qt::LeftButton); });
+    // A tool window that cannot be resized.
+    bool tool = false;
+    bool fixed = false;
+    const auto npsh = graphsOpenedBy([&] { QTest::mouseClick(frm->btnGraphNpshn, Qt::LeftButton); },
+                                     [&](frmGraph& graph) {
+                                         graph.show();
+                                         QApplication::processEvents();
+                                         tool = graph.windowType() == Qt::Tool;
+                                         fixed = graph.minimumSize() == graph.maximumSize();
+                                         graph.hide();
+                                     });
+    EXPECT_TRUE(tool);
+    EXPECT_TRUE(fixed);
     ASSERT_EQ(npsh.size(), 1u);
     EXPECT_EQ(npsh[0].caption, "Net positive suction head at a viscosity of 1 mPa.s");
     EXPECT_EQ(npsh[0].yTitle, "NPSHr (m)");

@@ -117,6 +117,21 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsAtTheViscosityOfAGraph) {
     EXPECT_FALSE(frm->isBlinking());
 }
 
+TEST_F(ConfiguratorWindowTest, ShowReportWearsTheActiveBorderColour) {
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Active, QPalette::Window, QColor(0x20, 0x60, 0xa0));
+    palette.setColor(QPalette::Button, QColor(0xe0, 0xe0, 0xe0));
+    QApplication::setPalette(palette);
+    const auto frm = shown();
+    ASSERT_TRUE(frm);
+    EXPECT_EQ(frm->btnShowReport->palette().color(QPalette::Active, QPalette::Button),
+              QColor(0x20, 0x60, 0xa0));
+    EXPECT_EQ(frm->btnGraphQn->palette().color(QPalette::Active, QPalette::Button),
+              QColor(0xe0, 0xe0, 0xe0));
+    QApplication::setPalette(before);
+}
+
 TEST_F(ConfiguratorWindowTest, FixedSizeWithEveryHeaderAndValueReadable) {
     for (const char* system : {"1", "2"}) {
         auto frm = shown(system);
