@@ -138,9 +138,12 @@ void frmPumpReport::buildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(lblPumpModel);
-    // The second logo sits under the pump model, as a letterhead of the report's body.
-    layout->addWidget(logoLabel("Image1", logicalDpiX()), 0, Qt::AlignLeft);
+    // The second logo stands in the model's second line, which its closing line end leaves
+    // empty: a letterhead under the pump's name that costs no height of its own.
+    auto* model = new QGridLayout;
+    model->addWidget(lblPumpModel, 0, 0);
+    model->addWidget(logoLabel("Image1", logicalDpiX()), 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    layout->addLayout(model);
     layout->addWidget(frameInitial, 1);
     layout->addWidget(framePumpResult, 1);
     layout->addLayout(buttons);
