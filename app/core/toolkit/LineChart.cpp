@@ -1,5 +1,7 @@
 #include "LineChart.h"
 
+#include "AxisTicks.h"
+
 #include <QChart>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -114,12 +116,9 @@ void LineChart::rebuildAxis() {
     for (const QPointF& p : regressionPoints()) {
         include(p.y());
     }
-    if (!any || low == high) {
-        low -= 1;
-        high += 1;
-    }
-    yAxis_->setRange(low, high);
-    yAxis_->applyNiceNumbers();
+    const AxisTicks ticks = niceAxisTicks(low, high);
+    yAxis_->setRange(ticks.min, ticks.max);
+    yAxis_->setTickCount(ticks.count);
 }
 
 void LineChart::placeAxisLabels() {

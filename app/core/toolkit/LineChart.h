@@ -3,7 +3,8 @@
 // series whose rows are equally spaced categories on the x axis, each with a label text and
 // a value (a NaN value is a point without value: it is left out and the line joins its
 // neighbours), titles for the chart and both axes, the series' legend text, and an optional
-// least-squares regression line drawn as a second series. The chart holds no engineering
+// least-squares regression line drawn as a second series. The value axis is labelled at
+// nice steps, 5 to 10 ticks over the values (AxisTicks.h). The chart holds no engineering
 // logic: it shows the values it is given.
 //
 // The x axis is a value axis over the row positions (row i at i + 1) whose own numbers are
