@@ -1,5 +1,6 @@
 #include "frmGraph.h"
 
+#include "Controls.h"
 #include "DisabledWhile.h"
 #include "LineChart.h"
 #include "Logo.h"
@@ -43,6 +44,7 @@ frmGraph::frmGraph(QWidget* parent) : QDialog(parent) {
     MSChart1->setCategoryScale(false, 2, 1, true);
 
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
+    clearDefaultButtons(this); // Enter prints nothing
 }
 
 void frmGraph::displayRegressionLine(bool bValue) {
