@@ -81,6 +81,13 @@ public:
     // The points of the drawn regression line (x = row position from 1), empty when none.
     QList<QPointF> regressionPoints() const;
 
+    // True when the chart, laid out at `size` (pixels), shows its title and both axis titles
+    // whole inside its bounds and cuts none of its value labels short.
+    bool showsTextsWholeAt(const QSizeF& size) const;
+    // The smallest size of the shape of `design`, in steps of a twentieth of it from a fifth
+    // up to twice it, at which showsTextsWholeAt holds (twice `design` when none does).
+    QSize smallestWholeSize(const QSize& design) const;
+
     // A picture of the whole chart as shown (title, axes, titles, curve). `size` in screen
     // pixels (the control's size when empty); the image is drawn at `oversample` times that
     // resolution and carries the matching dots per metre, so it prints at the control's
@@ -97,6 +104,8 @@ private:
     void placeAxisLabels();
     void rebuildRegression();
     void renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const;
+    // Lays the chart out at `layout`, runs `look` and puts the chart back as it was.
+    template <class Look> auto laidOutAt(const QSizeF& layout, Look&& look) const;
 
     QChart* chart_;
     QLineSeries* series_;
