@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -126,6 +127,131 @@ TEST_F(ReportPrintTest, LongNotesAreWrappedWithinTheMargins) {
         EXPECT_EQ(line.indexOf("word"), indent) << line.toStdString();
     }
     EXPECT_EQ(noteLines.join(' ').simplified(), notes.simplified());
+}
+
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+constexpr double kMarginPt = 10 * kPointsPerMm; // the PDF's margins
+// The footer is printed in 6 pt, the page's texts in 10 pt and more: a word's box tells
+// which it belongs to.
+constexpr double kFooterWordHeight = 9;
+
+bool inFooter(const PdfWord& word) {
+    return word.box.height() < kFooterWordHeight;
+}
+
+// The top edge of the page's footer: the highest of its words.
+double footerTop(const PdfPage& page) {
+    double top = page.size.height();
+    for (const PdfWord& word : page.words) {
+        if (inFooter(word)) {
+            top = std::min(top, word.box.top());
+        }
+    }
+    return top;
+}
+
+// The page's texts above the footer, in reading order, without blanks.
+QString bodyText(const PdfPage& page) {
+    QString text;
+    for (const PdfWord& word : page.words) {
+        if (!inFooter(word)) {
+            text += word.text;
+        }
+    }
+    return text;
+}
+
+const PdfWord* findWord(const PdfPage& page, const QString& text) {
+    for (const PdfWord& word : page.words) {
+        if (word.text == text) {
+            return &word;
+        }
+    }
+    return nullptr;
+}
+
+// Every page of the print: its words inside the margins, nothing of the page's texts in
+// or below the footer, the office block's last line on the bottom margin with "Page n/N"
+// on that line, ending 10 mm from the right margin.
+void expectFootersAndMargins(const std::vector<PdfPage>& pages, const QString& lastOfficeLine) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const PdfPage& page = pages[i];
+        const std::string name = "page " + std::to_string(i + 1);
+        const double top = footerTop(page);
+        for (const PdfWord& word : page.words) {
+            EXPECT_GE(word.box.left(), kMarginPt - 0.5) << name << " " << word.text.toStdString();
+            EXPECT_LE(word.box.right(), page.size.width() - kMarginPt + 0.5)
+                << name << " " << word.text.toStdString();
+            if (!inFooter(word)) {
+                EXPECT_LE(word.box.bottom(), top + 0.1) << name << " " << word.text.toStdString();
+            }
+        }
+        const PdfWord* last = findWord(page, lastOfficeLine);
+        const PdfWord* number = findWord(page, QString("%1/%2").arg(i + 1).arg(pages.size()));
+        ASSERT_TRUE(last && number) << name;
+        const double bottom = page.size.height() - kMarginPt;
+        EXPECT_NEAR(last->box.bottom(), bottom, 1.0) << name;
+        EXPECT_NEAR(number->box.bottom(), last->box.bottom(), 0.1) << name;
+        EXPECT_NEAR(number->box.right(), page.size.width() - kMarginPt - 10 * kPointsPerMm, 1.0)
+            << name;
+    }
+}
+
+} // namespace
+
+TEST_F(ReportPrintTest, FootersEndOnTheBottomMarginWithTheirPageNumber) {
+    const auto frm = openConfigurator("1");
+    ASSERT_TRUE(frm);
+    printFrom(*frm, [&](frmPumpReport& report) { selectComboIndex(report.cbTessaroOffice, 1); });
+    const std::vector<PdfPage> pages = pdfWordBoxes(pdf);
+    ASSERT_EQ(pages.size(), 2U);
+    expectFootersAndMargins(pages, "south@tessaro.example");
+}
+
+TEST_F(ReportPrintTest, LongTextsGoOnOnNumberedPagesWithNothingCut) {
+    const auto frm = openConfigurator("1");
+    ASSERT_TRUE(frm);
+    // Thirty long note lines and a word longer than a line; a reference as wide as the
+    // box allows.
+    QStringList lines;
+    for (int i = 0; i < 30; ++i) {
+        lines << QString("Note line %1: the skid is mounted on rubber pads and the drive runs "
+                         "from a frequency converter set to its ramp.")
+                     .arg(i, 2, 10, QChar('0'));
+    }
+    const QString longWord = "W" + QString("0123456789").repeated(20);
+    lines << longWord;
+    const QString notes = lines.join("\r\n");
+    const QString reference(50, 'M');
+    printFrom(*frm, [&](frmPumpReport& report) {
+        report.txtReportReference->setText(reference);
+        report.txtNote->setPlainText(notes);
+        selectComboIndex(report.cbTessaroOffice, 1);
+    });
+    EXPECT_TRUE(messageTexts().empty());
+    const std::vector<PdfPage> pages = pdfWordBoxes(pdf);
+    ASSERT_GE(pages.size(), 3U);
+    expectFootersAndMargins(pages, "south@tessaro.example");
+
+    // Every typed character is printed, in order, the results after the notes; the
+    // charts page comes last.
+    QString body;
+    for (const PdfPage& page : pages) {
+        body += bodyText(page);
+    }
+    EXPECT_TRUE(body.contains("ReportReference:" + reference + "Notes:"));
+    EXPECT_TRUE(body.contains(QString(notes).remove(QRegularExpression("\\s"))));
+    EXPECT_GT(body.indexOf("Pumpresults:"), body.indexOf(longWord.right(10)));
+    EXPECT_TRUE(findWord(pages.back(), "Q(p)"));
+    EXPECT_FALSE(findWord(pages[pages.size() - 2], "Q(p)"));
+    std::map<int, int> pictures;
+    for (int page = 1; page < static_cast<int>(pages.size()); ++page) {
+        pictures[page] = 1; // the logo on every text page
+    }
+    pictures[static_cast<int>(pages.size())] = 4; // the logo and the three charts
+    EXPECT_EQ(pdfPicturesPerPage(pdf), pictures);
 }
 
 TEST_F(ReportPrintTest, CancelPrintsNothingAndAFailedPrintSaysSoOnce) {

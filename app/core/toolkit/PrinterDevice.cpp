@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorn {
 
@@ -33,6 +34,16 @@ std::unique_ptr<QPagedPaintDevice> askForPrinter(QWidget* parent) {
     }
     return printer;
 }
+
+// Runs its function when the scope ends, however it ends.
+template <class F> struct AtExit {
+    explicit AtExit(F fn) : f(std::move(fn)) {}
+    F f;
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    ~AtExit() { f(); }
+};
+template <class F> AtExit(F) -> AtExit<F>;
 
 PrinterFactory& factory() {
     static PrinterFactory current = askForPrinter;
@@ -106,9 +117,54 @@ QPainter& PrinterDevice::painter() {
 }
 
 void PrinterDevice::breakPageIfNeeded(double height) {
-    if (y_ + height > scaleHeight() + kTolerance && y_ > 0) {
+    if (flow_) {
+        if (y_ + height > flow_->bottom + kTolerance) {
+            turnFlowPage();
+        }
+    } else if (y_ + height > scaleHeight() + kTolerance && y_ > 0) {
         newPage();
     }
+}
+
+void PrinterDevice::turnFlowPage() {
+    // The footer that the turn prints goes below the flow's bottom; the text that waits
+    // keeps its place on the line and its font.
+    std::optional<PageFlow> flow = std::exchange(flow_, std::nullopt);
+    const AtExit back{[&, x = x_, font = font_] {
+        flow_ = std::move(flow);
+        x_ = x;
+        font_ = font;
+    }};
+    flow->turnPage();
+}
+
+void PrinterDevice::setPageFlow(PageFlow flow) {
+    flow_ = std::move(flow);
+}
+
+void PrinterDevice::endPageFlow() {
+    flow_.reset();
+}
+
+void PrinterDevice::keepTogether(double height) {
+    if (flow_ && y_ + height > flow_->bottom + kTolerance) {
+        turnFlowPage();
+    }
+}
+
+int PrinterDevice::rehearse(const std::function<void()>& print) {
+    const AtExit back{[&, x = x_, y = y_, font = font_, pages = pages_, flow = flow_] {
+        x_ = x;
+        y_ = y;
+        font_ = font;
+        pages_ = pages;
+        flow_ = flow;
+        rehearsing_ = false;
+    }};
+    rehearsing_ = true;
+    pages_ = 1;
+    print();
+    return pages_;
 }
 
 void PrinterDevice::drawLine(const QString& line) {
@@ -117,6 +173,10 @@ void PrinterDevice::drawLine(const QString& line) {
         // Only drawn text starts a new page, so empty lines past the bottom leave no blank
         // page behind.
         breakPageIfNeeded(height);
+        if (rehearsing_) {
+            y_ += height;
+            return;
+        }
         QPainter& p = painter();
         p.setFont(font_);
         const QFontMetricsF metrics(font_, device_.get());
@@ -146,6 +206,9 @@ void PrinterDevice::paintPicture(const QImage& picture, double x, double y) {
 }
 
 void PrinterDevice::paintPicture(const QImage& picture, double x, double y, double w, double h) {
+    if (rehearsing_) {
+        return;
+    }
     QPainter& p = painter();
     const double dpmmX = device_->logicalDpiX() / kMmPerInch;
     const double dpmmY = unitsPerMm();
@@ -153,6 +216,12 @@ void PrinterDevice::paintPicture(const QImage& picture, double x, double y, doub
 }
 
 void PrinterDevice::newPage() {
+    if (rehearsing_) {
+        ++pages_;
+        x_ = 0;
+        y_ = 0;
+        return;
+    }
     painter();
     device_->newPage();
     ++pages_;
@@ -161,6 +230,9 @@ void PrinterDevice::newPage() {
 }
 
 void PrinterDevice::endDoc() {
+    if (rehearsing_) {
+        return;
+    }
     if (painter_.isActive()) {
         painter_.end();
     }

@@ -9,9 +9,13 @@
 // (a transform would scale the fonts a second time).
 //
 // A print that runs past the bottom of the printable area starts a new page by itself and
-// continues at its top, as a line printer does. Only text that is
-// drawn breaks the page: empty lines past the bottom just move the position, so they leave
-// no blank page behind.
+// continues at its top, as a line printer does. A print whose pages end with a footer sets
+// a page flow instead: the page then ends where the footer begins, and the print's own
+// page turn finishes it. Only text that is drawn breaks the page: empty lines past the
+// bottom just move the position, so they leave no blank page behind.
+//
+// A rehearsal runs a print without putting anything on paper, so that the print knows how
+// many pages it takes ("Page n/N") before it prints the first.
 #include "HookScope.h"
 
 #include <QFont>
@@ -22,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -76,6 +81,25 @@ public:
 
     // Ends the page and starts the next; the position goes back to (0, 0).
     void newPage();
+
+    // While a flow is set, a line of text whose bottom would come below `bottom` mm first
+    // calls `turnPage`, which finishes the page (its footer), starts the next and leaves the
+    // position where the text goes on; the line then prints there at its own x and in its
+    // own font. The flow is off while `turnPage` runs.
+    struct PageFlow {
+        double bottom = 0;
+        std::function<void()> turnPage;
+    };
+    void setPageFlow(PageFlow flow);
+    void endPageFlow();
+    // Turns the page now when `height` mm of text would not fit above the flow's bottom, so
+    // that a heading stays with the lines under it.
+    void keepTogether(double height);
+
+    // Runs `print` without drawing or starting pages on the device; it measures, places and
+    // turns pages as on paper. Gives how many pages it took, counting the one in progress;
+    // position, font, flow and page count are as before afterwards.
+    int rehearse(const std::function<void()>& print);
     // Ends the document: the pages go to the printer (or file). Later calls do nothing.
     void endDoc();
 
@@ -88,6 +112,7 @@ private:
     double unitsPerMm() const;
     double lineHeight() const;
     void breakPageIfNeeded(double height);
+    void turnFlowPage();
     void drawLine(const QString& line);
 
     std::unique_ptr<QPagedPaintDevice> device_;
@@ -97,6 +122,8 @@ private:
     double y_ = 0;
     int pages_ = 0;
     bool ended_ = false;
+    bool rehearsing_ = false;
+    std::optional<PageFlow> flow_;
 };
 
 // Where printed pages go. The program's default shows the printer dialog and returns the
