@@ -18,6 +18,8 @@ namespace vorn {
 namespace {
 // The parts of the printed page: logo, title, caption and chart.
 constexpr qsizetype kPageParts = 4;
+// Where the caption's lines start, mm; it keeps as much room on the right.
+constexpr double kCaptionX = 20;
 } // namespace
 
 frmGraph::frmGraph(QWidget* parent) : QDialog(parent) {
@@ -74,9 +76,11 @@ QStringList frmGraph::printPage(PrinterDevice& printer) const {
     }
     part("the title", [&] { printPageTitle(printer, MSChart1->titleText(), 14, 50); });
     part("the caption", [&] {
+        // A capacity caption is longer than the page is wide: it is broken onto further
+        // lines, each starting where the first does.
         printer.setFontSize(12);
-        printer.setCurrentX(20);
-        printer.print(windowTitle());
+        printTextLines(printer, wrapTextToPrinter(printer, windowTitle(), kCaptionX, kCaptionX),
+                       kCaptionX);
         printer.print();
         printer.print();
     });

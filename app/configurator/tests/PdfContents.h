@@ -57,6 +57,8 @@ inline std::vector<PdfPage> pdfWordBoxes(const QString& file) {
             QString text = w.captured(5);
             text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
             text.replace("&apos;", "'").replace("&amp;", "&");
+            // The font's ligatures ("ﬀ") back to their letters.
+            text = text.normalized(QString::NormalizationForm_KC);
             const QPointF topLeft(w.captured(1).toDouble(), w.captured(2).toDouble());
             const QPointF bottomRight(w.captured(3).toDouble(), w.captured(4).toDouble());
             pages.back().words.push_back({text, QRectF(topLeft, bottomRight)});
