@@ -208,7 +208,11 @@ PrintOutcome printReportPages(PrinterDevice& printer, const PrintedReport& repor
         ++pages.current;
     });
     printChartsPage(printer, report, step, pages);
-    step([&] { printer.endDoc(); });
+    try {
+        printer.endDoc();
+    } catch (const std::exception& error) {
+        step.outcome.documentFailure = QString::fromUtf8(error.what());
+    }
     return step.outcome;
 }
 

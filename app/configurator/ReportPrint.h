@@ -56,6 +56,9 @@ ReportChartPlaces reportChartPlaces(double pageWidth);
 struct PrintOutcome {
     int failedSteps = 0;
     QString firstFailure; // the description of the first step that failed
+    // Why the document could not be finished (a PDF file that could not be written whole):
+    // then nothing at all was printed.
+    QString documentFailure;
 };
 
 // Prints the pages and ends the document. A step that fails is skipped and the print goes

@@ -107,11 +107,14 @@ void frmGraph::btnPrint_Click() {
         return;
     }
     QStringList missing;
-    {
+    try {
         // One print at a time: the button waits for this one to end.
         const DisabledWhile held(btnPrint);
         missing = printPage(*printer);
         printer.reset();
+    } catch (const std::exception& error) {
+        showInformation("The graph could not be printed. " + QString::fromUtf8(error.what()));
+        return;
     }
     if (missing.size() >= kPageParts) {
         showInformation("The graph could not be printed.");

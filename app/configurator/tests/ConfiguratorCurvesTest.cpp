@@ -1,6 +1,7 @@
 // The configurator's curve operations into charts and its curve buttons, on a pump listed by
 // the main window.
 #include "ConfiguratorFixture.h"
+#include "FileSizeLimit.h"
 #include "LineChart.h"
 #include "ModalDisplay.h"
 #include "PdfContents.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -221,8 +223,29 @@ TEST_F(CurveWindowTest, CancelledOrFailedPrint) {
     }
     EXPECT_TRUE(messageTexts().empty());
     // A printer that cannot take the page: the user hears of it once, after the print.
-    const PrinterFactoryScope broken(pdfPrinterFactory("/nonexistent-folder/graph.pdf"));
-    graph.btnPrint_Click();
+    {
+        const PrinterFactoryScope broken([](QWidget*) {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName("/nonexistent-folder/graph.pdf");
+            return printer;
+        });
+        graph.btnPrint_Click();
+    }
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"The graph could not be printed."});
+    EXPECT_TRUE(graph.btnPrint->isEnabled());
+
+    // A PDF file that cannot be written whole: told with the reason, no file left.
+    messages.messages.clear();
+    const QString file = pdfFile();
+    {
+        const PrinterFactoryScope toFile(pdfPrinterFactory(file));
+        const FileSizeLimit nearlyFull(16 * 1024);
+        graph.btnPrint_Click();
+    }
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"The graph could not be printed. Cannot write \"" +
+                                       file.toStdString() + "\": File too large"});
+    EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(graph.btnPrint->isEnabled());
 }

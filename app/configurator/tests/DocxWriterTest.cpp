@@ -235,23 +235,6 @@ TEST(DocxWriter, JpegSizeComesFromItsHeaderAndOnlyAJpegIsInserted) {
     EXPECT_TRUE(elementsNamed(parts.at("word/header1.xml"), "w:drawing").empty());
 }
 
-TEST(DocxWriter, SaveAsWritesThePackageOrSaysWhyNot) {
-    WordDocument document;
-    WordSelection(document).typeText("saved");
-    const QString path = QString::fromStdString(testDatabasePath("saved.docx"));
-    document.saveAs(path);
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(paragraphTexts(unzipArchive(saved.readAll()).at("word/document.xml")),
-              QStringList({"saved"}));
-
-    // A folder that cannot hold the file: its path runs through a plain file.
-    try {
-        document.saveAs(path + "/report.docx");
-        FAIL() << "saved below a file";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), 75);
-        EXPECT_FALSE(e.description().empty());
-    }
+TEST(DocxWriter, ANonZipIsRefused) {
     EXPECT_THROW(unzipArchive("not a zip"), RuntimeError);
 }

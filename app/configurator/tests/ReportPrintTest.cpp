@@ -1,6 +1,7 @@
 // "Print Report": the two printed pages, read back from a PDF, and the page-2 layout.
 #include "ReportPrint.h"
 #include "Controls.h"
+#include "FileSizeLimit.h"
 #include "PdfContents.h"
 #include "PrinterDevice.h"
 #include "PumpGrid.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -265,14 +267,48 @@ TEST_F(ReportPrintTest, CancelPrintsNothingAndAFailedPrintSaysSoOnce) {
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_FALSE(QFile::exists(pdf));
 
-    // A file the PDF writer cannot create: every page step fails, one message tells it.
-    const PrinterFactoryScope broken(pdfPrinterFactory(testFile("/missing-folder/report.pdf")));
-    click(report.btnPrint);
-    ASSERT_EQ(messages.messages.size(), 1U);
-    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(QString::fromStdString(messages.messages[0].text)
-                    .startsWith(frmPumpReport::kPrintFailedMessage));
+    // A printer that takes no page: every page step fails, one message tells it.
+    {
+        const PrinterFactoryScope broken([&](QWidget*) {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(testFile("/missing-folder/report.pdf"));
+            return printer;
+        });
+        click(report.btnPrint);
+    }
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{std::string(frmPumpReport::kPrintFailedMessage) +
+                                       "Printer error"});
+    EXPECT_EQ(messages.messages.at(0).icon, MessageIcon::Exclamation);
     EXPECT_TRUE(report.btnPrint->isEnabled());
+
+    // A PDF file that cannot be written whole, its folder missing or its disk full: one
+    // message says why, and no half-written file is left.
+    struct Case {
+        QString file;
+        std::optional<rlim_t> diskRoom;
+        std::string reason;
+    };
+    const Case cases[] = {{testFile("/missing-folder/report.pdf"), {}, "No such file or directory"},
+                          {pdf, 64 * 1024, "File too large"}};
+    for (const Case& c : cases) {
+        messages.messages.clear();
+        const PrinterFactoryScope toFile(pdfPrinterFactory(c.file));
+        {
+            std::optional<FileSizeLimit> nearlyFull;
+            if (c.diskRoom) {
+                nearlyFull.emplace(*c.diskRoom);
+            }
+            click(report.btnPrint);
+        }
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{std::string(frmPumpReport::kPrintNotDoneMessage) +
+                                           "Cannot write \"" + c.file.toStdString() +
+                                           "\": " + c.reason});
+        const QFileInfo file(c.file);
+        EXPECT_TRUE(file.dir().entryList({file.fileName() + "*"}, QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(ReportPrintTest, WithoutAConfiguratorBothPagesArePrinted) {

@@ -1,6 +1,7 @@
 #include "PrinterDevice.h"
 
 #include "RuntimeError.h"
+#include "WholeFile.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -32,6 +33,16 @@ std::unique_ptr<QPagedPaintDevice> askForPrinter(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;
     }
+    // The printer's own PDF output writes as it goes and keeps quiet about a file it could
+    // not finish: the same pages go to a PdfFile instead.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        auto file = std::make_unique<PdfFile>(printer->outputFileName());
+        file->setResolution(printer->resolution());
+        file->setPageLayout(printer->pageLayout());
+        file->setCreator(printer->creator());
+        file->setTitle(printer->docName());
+        return file;
+    }
     return printer;
 }
 
@@ -55,7 +66,11 @@ PrinterDevice::PrinterDevice(std::unique_ptr<QPagedPaintDevice> device)
     : device_(std::move(device)), font_(QGuiApplication::font().family(), 10) {}
 
 PrinterDevice::~PrinterDevice() {
-    endDoc();
+    try {
+        endDoc();
+    } catch (const std::exception&) {
+        // Whoever needs to know ends the document first.
+    }
 }
 
 void PrinterDevice::setScaleMode(int /*mode*/) {}
@@ -230,13 +245,27 @@ void PrinterDevice::newPage() {
 }
 
 void PrinterDevice::endDoc() {
-    if (rehearsing_) {
+    if (rehearsing_ || ended_) {
         return;
     }
-    if (painter_.isActive()) {
-        painter_.end();
-    }
     ended_ = true;
+    if (!painter_.isActive()) {
+        return; // nothing was printed
+    }
+    if (!painter_.end()) {
+        throw RuntimeError(errPrinter, "Printer error");
+    }
+    if (const auto* file = dynamic_cast<const PdfFile*>(device_.get())) {
+        file->save();
+    }
+}
+
+PdfFile::PdfFile(const QString& fileName) : QPdfWriter(&pages), fileName_(fileName) {
+    pages.open(QIODevice::WriteOnly);
+}
+
+void PdfFile::save() const {
+    writeFileWhole(fileName_, pages.data());
 }
 
 PrinterFactory setPrinterFactory(PrinterFactory next) {
@@ -254,7 +283,7 @@ std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) {
 }
 
 std::unique_ptr<QPagedPaintDevice> makePdfDevice(const QString& fileName) {
-    auto writer = std::make_unique<QPdfWriter>(fileName);
+    auto writer = std::make_unique<PdfFile>(fileName);
     writer->setResolution(300);
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));

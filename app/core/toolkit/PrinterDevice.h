@@ -18,10 +18,12 @@
 // many pages it takes ("Page n/N") before it prints the first.
 #include "HookScope.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 
 #include <functional>
@@ -39,7 +41,7 @@ public:
     // Prints onto `device` (a QPrinter for real printing, a QPdfWriter for files), which the
     // printer owns from now on. The font starts as the application's font at 10 points.
     explicit PrinterDevice(std::unique_ptr<QPagedPaintDevice> device);
-    ~PrinterDevice(); // ends the document when endDoc was not called
+    ~PrinterDevice(); // ends the document when endDoc was not called, quietly
     PrinterDevice(const PrinterDevice&) = delete;
     PrinterDevice& operator=(const PrinterDevice&) = delete;
 
@@ -100,7 +102,9 @@ public:
     // turns pages as on paper. Gives how many pages it took, counting the one in progress;
     // position, font, flow and page count are as before afterwards.
     int rehearse(const std::function<void()>& print);
-    // Ends the document: the pages go to the printer (or file). Later calls do nothing.
+    // Ends the document: the pages go to the printer (or file). Later calls do nothing. A
+    // printer that does not take the document, or a PDF file that cannot be written whole
+    // (PdfFile), throws RuntimeError with the reason.
     void endDoc();
 
     // Pages begun so far (1 once anything was printed or a page was started).
@@ -126,9 +130,31 @@ private:
     std::optional<PageFlow> flow_;
 };
 
+namespace detail {
+struct PdfPages {
+    QBuffer pages;
+};
+} // namespace detail
+
+// A PDF document for a file: the pages are made in memory and the file is written whole
+// when the document ends (PrinterDevice::endDoc), so a file that cannot be written (a full
+// disk) is told with its reason and leaves no half-written file behind.
+class PdfFile : private detail::PdfPages, public QPdfWriter {
+public:
+    explicit PdfFile(const QString& fileName);
+    QString fileName() const { return fileName_; }
+    // Writes the pages made so far to the file (writeFileWhole); RuntimeError 75 with the
+    // reason when it cannot.
+    void save() const;
+
+private:
+    QString fileName_;
+};
+
 // Where printed pages go. The program's default shows the printer dialog and returns the
-// chosen printer; tests install a factory that writes a PDF file. A factory cancels by
-// returning nullptr (or throwing RuntimeError 32755).
+// chosen printer, or a PdfFile where the user chose to print to a PDF file; tests install
+// a factory that writes a PDF file. A factory cancels by returning nullptr (or throwing
+// RuntimeError 32755).
 using PrinterFactory = std::function<std::unique_ptr<QPagedPaintDevice>(QWidget* parent)>;
 PrinterFactory setPrinterFactory(PrinterFactory factory); // empty restores the dialog
 
@@ -136,7 +162,7 @@ PrinterFactory setPrinterFactory(PrinterFactory factory); // empty restores the 
 // the printer ready to print. Cancel throws RuntimeError 32755 and nothing is printed.
 std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent = nullptr);
 
-// A PDF writer on `fileName`: A4 portrait, 10 mm margins, 300 dpi.
+// A PdfFile on `fileName`: A4 portrait, 10 mm margins, 300 dpi.
 std::unique_ptr<QPagedPaintDevice> makePdfDevice(const QString& fileName);
 // A factory that hands out makePdfDevice(fileName) for tests and file output.
 PrinterFactory pdfPrinterFactory(const QString& fileName);
