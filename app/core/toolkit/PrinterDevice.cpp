@@ -33,17 +33,7 @@ std::unique_ptr<QPagedPaintDevice> askForPrinter(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;
     }
-    // The printer's own PDF output writes as it goes and keeps quiet about a file it could
-    // not finish: the same pages go to a PdfFile instead.
-    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
-        auto file = std::make_unique<PdfFile>(printer->outputFileName());
-        file->setResolution(printer->resolution());
-        file->setPageLayout(printer->pageLayout());
-        file->setCreator(printer->creator());
-        file->setTitle(printer->docName());
-        return file;
-    }
-    return printer;
+    return printedWhole(std::move(printer));
 }
 
 // Runs its function when the scope ends, however it ends.
@@ -266,6 +256,20 @@ PdfFile::PdfFile(const QString& fileName) : QPdfWriter(&pages), fileName_(fileNa
 
 void PdfFile::save() const {
     writeFileWhole(fileName_, pages.data());
+}
+
+std::unique_ptr<QPagedPaintDevice> printedWhole(std::unique_ptr<QPrinter> printer) {
+    // The printer's own PDF output writes as it goes and keeps quiet about a file it could
+    // not finish: the same pages go to a PdfFile instead.
+    if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty()) {
+        return printer;
+    }
+    auto file = std::make_unique<PdfFile>(printer->outputFileName());
+    file->setResolution(printer->resolution());
+    file->setPageLayout(printer->pageLayout());
+    file->setCreator(printer->creator());
+    file->setTitle(printer->docName());
+    return file;
 }
 
 PrinterFactory setPrinterFactory(PrinterFactory next) {

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace vorn {
@@ -157,6 +158,10 @@ private:
 // RuntimeError 32755).
 using PrinterFactory = std::function<std::unique_ptr<QPagedPaintDevice>(QWidget* parent)>;
 PrinterFactory setPrinterFactory(PrinterFactory factory); // empty restores the dialog
+
+// The printer the user chose, or a PdfFile with its file name, page layout and resolution
+// where the user chose to print to a PDF file.
+std::unique_ptr<QPagedPaintDevice> printedWhole(std::unique_ptr<QPrinter> printer);
 
 // The printer dialog step: asks where to print (through the installed factory) and returns
 // the printer ready to print. Cancel throws RuntimeError 32755 and nothing is printed.

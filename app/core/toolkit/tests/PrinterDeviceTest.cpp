@@ -132,6 +132,34 @@ TEST(PrinterDevice, PageFlowTurnsThePageBeforeALineWouldPassItsBottom) {
     EXPECT_EQ(countPages(path), 3);
 }
 
+TEST(PrinterDevice, PrintingToAPdfFileWritesTheFileWhole) {
+    const QString path = tempPdf("to-file.pdf");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    const QPageLayout layout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer->setPageLayout(layout);
+    const int resolution = printer->resolution();
+    std::unique_ptr<QPagedPaintDevice> device = printedWhole(std::move(printer));
+    const auto* file = dynamic_cast<const PdfFile*>(device.get());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->fileName(), path);
+    EXPECT_TRUE(file->pageLayout().isEquivalentTo(layout));
+    EXPECT_EQ(file->resolution(), resolution);
+    PrinterDevice pages(std::move(device));
+    pages.print("Page 1/1");
+    EXPECT_FALSE(QFile::exists(path)) << "written when the document ends";
+    pages.endDoc();
+    EXPECT_EQ(countPages(path), 1);
+
+    // A printer that prints on paper stays the printer.
+    auto paper = std::make_unique<QPrinter>();
+    paper->setOutputFileName({});
+    const QPrinter* chosen = paper.get();
+    EXPECT_EQ(printedWhole(std::move(paper)).get(), chosen);
+}
+
 TEST(PrinterDevice, DialogStepCancelsWithErrorNumberAndPrintsNothing) {
     const QString path = tempPdf("cancel.pdf");
     {
