@@ -39,7 +39,7 @@ class PrinterDevice {
 public:
     static constexpr int kScaleMillimetres = 6;
 
-    // Prints onto `device` (a QPrinter for real printing, a QPdfWriter for files), which the
+    // Prints onto `device` (a QPrinter for real printing, a PdfFile for files), which the
     // printer owns from now on. The font starts as the application's font at 10 points.
     explicit PrinterDevice(std::unique_ptr<QPagedPaintDevice> device);
     ~PrinterDevice(); // ends the document when endDoc was not called, quietly
