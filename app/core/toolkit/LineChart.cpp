@@ -327,14 +327,17 @@ bool LineChart::showsTextsWholeAt(const QSizeF& size) const {
 }
 
 QSize LineChart::smallestWholeSize(const QSize& design) const {
+    // More room never cuts a text that less room showed whole: the smallest step that
+    // shows them is found by halving the steps in question.
     constexpr int kSteps = 20;
-    for (int step = kSteps / 5; step <= 2 * kSteps; ++step) {
-        const QSizeF size = QSizeF(design) * step / kSteps;
-        if (showsTextsWholeAt(size)) {
-            return size.toSize();
-        }
+    const auto sizeAt = [&design](int step) { return QSizeF(design) * step / kSteps; };
+    int fits = 2 * kSteps;
+    int cut = kSteps / 5 - 1;
+    while (fits - cut > 1) {
+        const int step = (fits + cut) / 2;
+        (showsTextsWholeAt(sizeAt(step)) ? fits : cut) = step;
     }
-    return design * 2;
+    return sizeAt(fits).toSize();
 }
 
 void LineChart::renderTo(QPainter* painter, const QRectF& target) const {
