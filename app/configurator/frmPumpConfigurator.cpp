@@ -90,6 +90,8 @@ frmPumpConfigurator::frmPumpConfigurator(QWidget* parent) : QDialog(parent) {
     for (const auto& [button, handler] : buttons) {
         connect(button, &QPushButton::clicked, this, handler);
     }
+    // Enter in the speed box must not open a curve at the old speed.
+    clearDefaultButtons(this);
 }
 
 // The one-row grid shows every header with its unit and every value whole: each shown column

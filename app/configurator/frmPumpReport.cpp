@@ -74,6 +74,8 @@ frmPumpReport::frmPumpReport(QWidget* parent) : QDialog(parent) {
     setObjectName("frmPumpReport");
     setWindowTitle(" ");
     buildControls();
+    // Enter in the reference box must not start the export.
+    clearDefaultButtons(this);
     // The window is loaded by its first use, which is always the opener's first write.
     Form_Load();
 }
