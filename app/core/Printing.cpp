@@ -121,9 +121,10 @@ struct FooterBlock {
     QString measured;
 };
 
-// Where the footer goes, in the footer's font (bold 6 pt, which it sets): the office block
-// from `top` down to the bottom of the printable area, the right-hand text on its bottom
-// line. No blocks when no row carries the id. nullopt for a table without rows, which
+// Where the footer goes, in the footer's font (bold 6 pt, which it sets): two heights of the
+// right-hand text are kept at the bottom of the printable area, the right-hand text starts
+// at their top, and the office block ends there, from `top` down. No blocks when no row
+// carries the id. nullopt for a table without rows, which
 // prints nothing and leaves the font alone.
 struct FooterLayout {
     std::vector<FooterBlock> blocks;
@@ -140,8 +141,8 @@ std::optional<FooterLayout> footerLayout(PrinterDevice& printer, const CResultSe
     printer.setFontSize(6);
     FooterLayout footer;
     const double bottom = printer.scaleHeight();
-    footer.rightTextY = bottom - printer.textHeight(rightText);
-    footer.top = bottom;
+    footer.rightTextY = bottom - 2 * printer.textHeight(rightText);
+    footer.top = footer.rightTextY;
     if (const auto row = officeRow(offices, officeId)) {
         const QString name = officeCell(offices, *row, "TessaroOfficeName");
         const QString address = officeCell(offices, *row, "TessaroOfficeAddress");
@@ -244,6 +245,7 @@ void printOfficeFooter(PrinterDevice& printer, const CResultSet& offices, std::i
     for (const FooterBlock& block : footer->blocks) {
         printer.setCurrentY(y);
         printTextLines(printer, block.printed, -1);
+        printer.print();
         y += printer.textHeight(block.measured);
     }
     if (rightText.isEmpty()) {
@@ -261,7 +263,7 @@ double officeFooterTop(PrinterDevice& printer, const CResultSet& offices, std::i
     if (!footer) {
         return printer.scaleHeight();
     }
-    return rightText.isEmpty() ? footer->top : std::min(footer->top, footer->rightTextY);
+    return footer->top;
 }
 
 } // namespace vorn

@@ -44,9 +44,10 @@ QString printTextLines(PrinterDevice& printer, const QString& text, double x);
 void printPageTitle(PrinterDevice& printer, const QString& title, double points, double y);
 
 // The address block of office `officeId` from a table of "TessaroOffice" rows, bold 6 pt,
-// centred and ending at the bottom of the printable area; then `rightText` (when not empty)
-// on that bottom line, ending 10 mm from the right edge. An id that no row carries prints
-// no office block; a table without rows prints nothing.
+// centred, ending two lines of `rightText` above the bottom of the printable area; then
+// `rightText` (when not empty) from there, ending 10 mm from the right edge, so one of its
+// lines stays free under it. An id that no row carries prints no office block; a table
+// without rows prints nothing.
 void printOfficeFooter(PrinterDevice& printer, const CResultSet& offices, std::int32_t officeId,
                        const QString& rightText);
 

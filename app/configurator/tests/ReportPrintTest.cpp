@@ -175,8 +175,9 @@ const PdfWord* findWord(const PdfPage& page, const QString& text) {
 }
 
 // Every page of the print: its words inside the margins, nothing of the page's texts in
-// or below the footer, the office block's last line on the bottom margin with "Page n/N"
-// on that line, ending 10 mm from the right margin.
+// or below the footer, the office block ending two footer lines above the bottom margin
+// and "Page n/N" on the line under its last, ending 10 mm from the right margin, with one
+// footer line free under it.
 void expectFootersAndMargins(const std::vector<PdfPage>& pages, const QString& lastOfficeLine) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const PdfPage& page = pages[i];
@@ -192,10 +193,14 @@ void expectFootersAndMargins(const std::vector<PdfPage>& pages, const QString& l
         }
         const PdfWord* last = findWord(page, lastOfficeLine);
         const PdfWord* number = findWord(page, QString("%1/%2").arg(i + 1).arg(pages.size()));
-        ASSERT_TRUE(last && number) << name;
+        const PdfWord* tel = findWord(page, "Tel:");
+        const PdfWord* fax = findWord(page, "Fax:");
+        ASSERT_TRUE(last && number && tel && fax) << name;
+        const double line = fax->box.top() - tel->box.top(); // the footer's line height
+        ASSERT_GT(line, 0) << name;
         const double bottom = page.size.height() - kMarginPt;
-        EXPECT_NEAR(last->box.bottom(), bottom, 1.0) << name;
-        EXPECT_NEAR(number->box.bottom(), last->box.bottom(), 0.1) << name;
+        EXPECT_NEAR(last->box.top() + line, bottom - 2 * line, 1.0) << name;
+        EXPECT_NEAR(number->box.top(), last->box.top() + line, 0.5) << name;
         EXPECT_NEAR(number->box.right(), page.size.width() - kMarginPt - 10 * kPointsPerMm, 1.0)
             << name;
     }
@@ -203,7 +208,7 @@ void expectFootersAndMargins(const std::vector<PdfPage>& pages, const QString& l
 
 } // namespace
 
-TEST_F(ReportPrintTest, FootersEndOnTheBottomMarginWithTheirPageNumber) {
+TEST_F(ReportPrintTest, FootersEndTwoLinesAboveTheMarginWithTheirPageNumber) {
     const auto frm = openConfigurator("1");
     ASSERT_TRUE(frm);
     printFrom(*frm, [&](frmPumpReport& report) { selectComboIndex(report.cbTessaroOffice, 1); });

@@ -119,29 +119,30 @@ TEST_F(PrintToPdf, TextLinesAndOfficeFooter) {
     EXPECT_FALSE(printer->fontBold());
     EXPECT_NEAR(printer->currentY(), 20 + 2 * line, 1e-6);
 
-    // The footer's top edge is where its block starts: five lines of the office above the
-    // bottom of the printable area, measured in the footer's font; the caller's font stays.
+    // The footer's top edge is where its block starts: the office's lines above two lines
+    // of the page number kept at the bottom of the printable area, measured in the
+    // footer's font; the caller's font stays.
     printer->setFontSize(12);
     const double top = officeFooterTop(*printer, *offices(), 1, "Page 1/2");
     EXPECT_EQ(printer->fontSize(), 12);
     printer->setFontSize(6);
     printer->setFontBold(true);
     const double footerLine = printer->textHeight("x");
-    EXPECT_NEAR(top, printer->scaleHeight() - 6 * footerLine, 1e-6); // the address has two
+    EXPECT_NEAR(top, printer->scaleHeight() - 8 * footerLine, 1e-6); // the address has two
     EXPECT_NEAR(officeFooterTop(*printer, *offices(), 2, "Page 1/2"),
-                printer->scaleHeight() - 5 * footerLine, 1e-6);
+                printer->scaleHeight() - 7 * footerLine, 1e-6);
     EXPECT_NEAR(officeFooterTop(*printer, *offices(), 99, "Page 1/2"),
-                printer->scaleHeight() - footerLine, 1e-6); // the page number alone
-    EXPECT_EQ(officeFooterTop(*printer, *offices(), 99, ""), printer->scaleHeight());
+                printer->scaleHeight() - 2 * footerLine, 1e-6); // the page number alone
     EXPECT_EQ(officeFooterTop(*printer, *test::emptyAnswer(), 1, "Page 1/2"),
               printer->scaleHeight());
     printer->setFontBold(false);
 
-    // The page number is printed last, on the bottom line.
+    // The page number is printed last, from where the block ends; one of its lines stays
+    // free below it.
     printOfficeFooter(*printer, *offices(), 2, "Page 1/2");
     EXPECT_TRUE(printer->fontBold());
     EXPECT_EQ(printer->fontSize(), 6);
-    EXPECT_NEAR(printer->currentY(), printer->scaleHeight(), 1e-6);
+    EXPECT_NEAR(printer->currentY(), printer->scaleHeight() - footerLine, 1e-6);
     EXPECT_EQ(printer->pageCount(), 1);
     printer->endDoc();
     EXPECT_GT(QFile(file).size(), 0);
@@ -152,6 +153,7 @@ TEST_F(PrintToPdf, FooterOfAnUnknownOfficePrintsOnlyTheRightText) {
     printOfficeFooter(*printer, *offices(), 99, "");
     EXPECT_EQ(printer->currentY(), 30); // no office block, no right text
     printOfficeFooter(*printer, *offices(), 99, "Page 2/2");
-    EXPECT_NEAR(printer->currentY(), printer->scaleHeight(), 1e-6); // on the bottom line
+    EXPECT_NEAR(printer->currentY(), printer->scaleHeight() - printer->textHeight("Page 2/2"),
+                1e-6);
     EXPECT_EQ(printer->pageCount(), 1);
 }
