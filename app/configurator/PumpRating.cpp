@@ -161,6 +161,13 @@ std::string unreadableValueMessage(const std::string& reason) {
     return "The results cannot be updated: " + reason + ".";
 }
 
+std::string noUsableViscosityMessage(double shearRate, const GraphReading& reading) {
+    return "The viscosity graph gives no usable viscosity at the pump's shear rate of " +
+           numberToText(shearRate) + " 1/s: its points run from " +
+           numberToText(reading.dFirstShearRate) + " to " + numberToText(reading.dLastShearRate) +
+           " 1/s. Stop calculation.";
+}
+
 RatingOutcome rateAtSpeed(const CVornCalculator& calc, const CResultSet& pump,
                           const RatingInput& input) {
     return runRating([&] {
@@ -229,12 +236,15 @@ RatingOutcome rateAtGraphViscosity(const CVornCalculator& calc, const CResultSet
         const PumpColumns& col = v.columns();
         const double shearRate =
             RatingValues::readable(input.sShearRate, "the shear rate of the pump row");
-        const std::optional<double> found = graphViscosity(shearRate);
+        const std::optional<GraphReading> found = graphViscosity(shearRate);
         if (!found) {
             throw RatingStopped{};
         }
-        // A line extended beyond the graph's points can fall below zero.
-        const double g = *found < 0 ? 0.01 : *found;
+        // A line extended beyond the graph's points can fall to zero or below.
+        if (!(found->dViscosity > 0)) {
+            stop(noUsableViscosityMessage(shearRate, *found));
+        }
+        const double g = found->dViscosity;
         // The twin's text is the viscosity of record; the steps below use what it reads.
         const std::string twin = numberToText(g * std::pow(10.0, -3));
         const double mu = RatingValues::readable(twin, "the graph's viscosity");

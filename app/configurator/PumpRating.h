@@ -62,13 +62,26 @@ std::string unreadableValueMessage(const std::string& reason);
 RatingOutcome rateAtSpeed(const CVornCalculator& calc, const CResultSet& pump,
                           const RatingInput& input);
 
-// The viscosity of a graph at a shear rate (1/s), in mPa s; nullopt when the graph has no
-// points, which the lookup has told the user.
-using GraphViscosity = std::function<std::optional<double>(double)>;
+// What a viscosity graph gives at a shear rate: the viscosity in mPa s (its line extended
+// beyond the points where the shear rate lies outside them) and the shear rates (1/s) of
+// its first and last point.
+struct GraphReading {
+    double dViscosity = 0;
+    double dFirstShearRate = 0;
+    double dLastShearRate = 0;
+};
+// The graph's reading at a shear rate (1/s); nullopt when the graph has no points, which
+// the lookup has told the user.
+using GraphViscosity = std::function<std::optional<GraphReading>(double)>;
+
+// The message of a graph whose line gives no positive viscosity at the pump's shear rate.
+std::string noUsableViscosityMessage(double shearRate, const GraphReading& reading);
 
 // The pump at the graph's viscosity for the same flow and differential pressure: the speed
 // that still delivers the flow follows from the new slip. Every limit stops it with a message
-// (the caller keeps the previous viscosity); a graph without points stops it as well.
+// (the caller keeps the previous viscosity); a graph without points stops it as well, and so
+// does a graph whose line, extended to the pump's shear rate, gives no positive viscosity:
+// a stand-in value would rate the pump for a liquid nobody pumps.
 RatingOutcome rateAtGraphViscosity(const CVornCalculator& calc, const CResultSet& pump,
                                    const GraphViscosity& graphViscosity, const RatingInput& input);
 

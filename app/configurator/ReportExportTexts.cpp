@@ -4,8 +4,6 @@
 #include "Rounding.h"
 #include "RuntimeError.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 namespace vorn {
@@ -84,16 +82,6 @@ std::optional<std::int32_t> officeId(const std::string& cell) {
     }
 }
 
-// The separator the user's short date format puts between its fields.
-QString localeDateSeparator() {
-    for (const QChar c : QLocale().dateFormat(QLocale::ShortFormat)) {
-        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace()) {
-            return QString(c);
-        }
-    }
-    return QStringLiteral("/");
-}
-
 } // namespace
 
 ReportChartTitles exportChartTitles(std::uint8_t system, const ReportWorkingPoint& point) {
@@ -157,14 +145,6 @@ std::optional<QString> officeFooterBlock(const CResultSet& offices,
         block += QString::fromStdString(offices.getElement(row, column)) + kCrLf;
     }
     return block;
-}
-
-QString exportDate(std::uint8_t system, const QDate& today) {
-    if (system == 1) {
-        const QString sep = localeDateSeparator();
-        return today.toString("dd" + sep + "MM" + sep + "yyyy");
-    }
-    return system == 2 ? today.toString(QStringLiteral("MM-dd-yyyy")) : QString();
 }
 
 } // namespace vorn

@@ -6,7 +6,6 @@
 #include "ReportTexts.h"
 #include "frmGraphReport.h"
 
-#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -28,9 +27,5 @@ QString exportConstraintsText(const ReportLimits& limits);
 // rows gives no block at all.
 std::optional<QString> officeFooterBlock(const CResultSet& offices,
                                          std::optional<std::int32_t> chosenOfficeId);
-
-// Today as the document dates it: Metric day/month/year with the user's date separator, US
-// month-day-year; empty for any other system.
-QString exportDate(std::uint8_t system, const QDate& today);
 
 } // namespace vorn

@@ -13,6 +13,11 @@ namespace {
 constexpr double kTwipsPerMm = 1440 / 25.4;
 constexpr double kMargin = 20;    // left and right margin of the wrapped blocks
 constexpr double kNpshWidth = 90; // where the power chart begins
+// Where the text goes on on a page of its own: below the logo, where the charts page has
+// its title.
+constexpr double kContinuedTop = 35;
+// What the text keeps clear above the footer, so that the two do not read as one.
+constexpr double kFooterGap = 5;
 
 // The charts window's controls, in twips.
 constexpr double kChartHeight = 5055;
@@ -41,9 +46,17 @@ void printWrappedBlock(PrinterDevice& printer, const QString& text) {
         printTextLines(printer, wrapTextToPrinter(printer, text, kMargin, kMargin), kMargin));
 }
 
-// A bold heading at the left margin, an empty line and the text as a wrapped block.
+// Height of `lines` lines in the given font.
+double linesHeight(PrinterDevice& printer, bool bold, double points, int lines) {
+    setFont(printer, bold, points);
+    return lines * printer.textHeight(QString());
+}
+
+// A bold heading at the left margin, an empty line and the text as a wrapped block. The
+// heading goes onto the next page with the first line under it when they do not both fit.
 void printHeadedBlock(PrinterDevice& printer, const QString& heading, const QString& text) {
-    setFont(printer, true, 14);
+    const double under = linesHeight(printer, false, 10, 2);
+    printer.keepTogether(linesHeight(printer, true, 14, 1) + under);
     printAt(printer, kMargin, heading);
     setFont(printer, false, 10);
     printer.print();
@@ -57,15 +70,24 @@ void printTitle(PrinterDevice& printer, const QString& model, double points, dou
     printer.print(model);
 }
 
+// The offices of the footer: with no office chosen, a table that no id matches, so that
+// the page number stands alone.
+const CResultSet& footerOffices(const PrintedReport& report) {
+    static const CResultSet noOffice;
+    return report.offices && report.officeId ? *report.offices : noOffice;
+}
+
 void printFooter(PrinterDevice& printer, const PrintedReport& report, const QString& page) {
     setFont(printer, true, 6);
-    if (report.offices && report.officeId) {
-        printOfficeFooter(printer, *report.offices, *report.officeId, page);
-    } else {
-        // No office chosen: a table without offices leaves the page number alone.
-        printOfficeFooter(printer, CResultSet(), 0, page);
-    }
+    printOfficeFooter(printer, footerOffices(report), report.officeId.value_or(0), page);
 }
+
+// The pages of one print: the text pages, then the charts page, which is the last.
+struct PageNumbers {
+    int current = 1;
+    int total = 0;
+    QString text() const { return QStringLiteral("Page %1/%2").arg(current).arg(total); }
+};
 
 class Steps {
 public:
@@ -81,8 +103,25 @@ public:
     PrintOutcome outcome;
 };
 
-void printFirstPage(PrinterDevice& printer, const PrintedReport& report, Steps& step) {
+// The text stops where the footer begins: a full page ends with its footer and the text
+// goes on below the logo of the next page.
+void startTextFlow(PrinterDevice& printer, const PrintedReport& report, PageNumbers& pages) {
+    const double footerTop =
+        officeFooterTop(printer, footerOffices(report), report.officeId.value_or(0), pages.text());
+    printer.setPageFlow({footerTop - kFooterGap, [&printer, &report, &pages] {
+                             printFooter(printer, report, pages.text());
+                             printer.newPage();
+                             ++pages.current;
+                             printer.paintPicture(report.logo, 4, 5);
+                             printer.setCurrentY(kContinuedTop);
+                         }});
+}
+
+// Page 1 and the pages its texts run on to, each with its footer.
+void printTextPages(PrinterDevice& printer, const PrintedReport& report, Steps& step,
+                    PageNumbers& pages) {
     step([&] { printer.setScaleMode(PrinterDevice::kScaleMillimetres); });
+    step([&] { startTextFlow(printer, report, pages); });
     step([&] { printer.paintPicture(report.logo, 4, 5); });
     step([&] {
         printTitle(printer, report.model, 14, 50);
@@ -91,10 +130,11 @@ void printFirstPage(PrinterDevice& printer, const PrintedReport& report, Steps& 
     step([&] {
         setFont(printer, true, 12);
         printAt(printer, kMargin, "Date: " + report.date);
-        printAt(printer, kMargin, "Report Reference: " + report.reference);
-        printer.print();
+        // Typed, so as long as the user made it: wrapped like the notes.
+        printWrappedBlock(printer, "Report Reference: " + report.reference);
     });
     step([&] {
+        printer.keepTogether(linesHeight(printer, true, 12, 2));
         printAt(printer, kMargin, "Notes: ");
         setFont(printer, false, 12);
         printWrappedBlock(printer, report.notes);
@@ -111,10 +151,12 @@ void printFirstPage(PrinterDevice& printer, const PrintedReport& report, Steps& 
     if (!report.results.isEmpty()) {
         step([&] { printHeadedBlock(printer, "Pump results:", report.results); });
     }
-    step([&] { printFooter(printer, report, "Page 1/2"); });
+    step([&] { printer.endPageFlow(); });
+    step([&] { printFooter(printer, report, pages.text()); });
 }
 
-void printSecondPage(PrinterDevice& printer, const PrintedReport& report, Steps& step) {
+void printChartsPage(PrinterDevice& printer, const PrintedReport& report, Steps& step,
+                     const PageNumbers& pages) {
     step([&] { printer.setScaleMode(PrinterDevice::kScaleMillimetres); });
     step([&] { printer.paintPicture(report.logo, 4, 5); });
     step([&] { printTitle(printer, report.model, 16, 35); });
@@ -133,7 +175,7 @@ void printSecondPage(PrinterDevice& printer, const PrintedReport& report, Steps&
             printer.paintPicture(*picture, at.x(), at.y(), at.width(), at.height());
         });
     }
-    step([&] { printFooter(printer, report, "Page 2/2"); });
+    step([&] { printFooter(printer, report, pages.text()); });
 }
 
 } // namespace
@@ -151,11 +193,26 @@ ReportChartPlaces reportChartPlaces(double pageWidth) {
 }
 
 PrintOutcome printReportPages(PrinterDevice& printer, const PrintedReport& report) {
+    // The text pages are counted before the first is printed, so that every page can say
+    // how many there are.
+    PageNumbers pages;
+    pages.total = printer.rehearse([&] {
+        Steps rehearsal;
+        PageNumbers counted;
+        printTextPages(printer, report, rehearsal, counted);
+    }) + 1;
     Steps step;
-    printFirstPage(printer, report, step);
-    step([&] { printer.newPage(); });
-    printSecondPage(printer, report, step);
-    step([&] { printer.endDoc(); });
+    printTextPages(printer, report, step, pages);
+    step([&] {
+        printer.newPage();
+        ++pages.current;
+    });
+    printChartsPage(printer, report, step, pages);
+    try {
+        printer.endDoc();
+    } catch (const std::exception& error) {
+        step.outcome.documentFailure = QString::fromUtf8(error.what());
+    }
     return step.outcome;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The two printed pages of the selection report. Page 1: the logo, the pump model, date,
-// reference, notes, the input parameters with the constraints and the pump's results.
-// Page 2: the logo, the pump model and the three performance charts. Both pages end with
-// the chosen sales office's address block and the page number. The layout is a plain
-// function over the texts and pictures, so it draws onto any printer device (paper, PDF).
+// The printed pages of the selection report, usually two. Page 1: the logo, the pump model,
+// date, reference, notes, the input parameters with the constraints and the pump's results;
+// texts too long for it go on, below the logo, on further pages. The last page: the logo,
+// the pump model and the three performance charts. Every page ends with the chosen sales
+// office's address block and "Page n/N", N the number of pages printed; no text reaches
+// into the footer. The layout is a plain function over the texts and pictures, so it draws
+// onto any printer device (paper, PDF).
 #include "CResultSet.h"
 #include "frmGraphReport.h"
 
@@ -54,9 +56,12 @@ ReportChartPlaces reportChartPlaces(double pageWidth);
 struct PrintOutcome {
     int failedSteps = 0;
     QString firstFailure; // the description of the first step that failed
+    // Why the document could not be finished (a PDF file that could not be written whole):
+    // then nothing at all was printed.
+    QString documentFailure;
 };
 
-// Prints both pages and ends the document. A step that fails is skipped and the print goes
+// Prints the pages and ends the document. A step that fails is skipped and the print goes
 // on with the next; the outcome counts them.
 PrintOutcome printReportPages(PrinterDevice& printer, const PrintedReport& report);
 

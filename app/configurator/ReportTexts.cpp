@@ -2,6 +2,7 @@
 
 #include "Declaration.h"
 #include "FlexGrid.h"
+#include "Locale.h"
 #include "MainWindowAccess.h"
 #include "NumberText.h"
 #include "PumpGrid.h"
@@ -119,6 +120,14 @@ QString pumpResultsText(std::uint8_t system, const ReportPumpRow& pump) {
            labels->npshr + pump.npshr + labels->npshrUnit + kLineEnd +
            QStringLiteral("Shear Rate: ") + wholeText(pump.shearRate) + QStringLiteral(" /s") +
            kLineEnd;
+}
+
+QString reportDate(std::uint8_t system, const QDate& today) {
+    if (system == 1) {
+        const QString sep = localeDateSeparator();
+        return today.toString("dd" + sep + "MM" + sep + "yyyy");
+    }
+    return system == 2 ? today.toString(QStringLiteral("MM-dd-yyyy")) : QString();
 }
 
 ReportTexts buildReportTexts(std::uint8_t system, const ReportPumpRow& pump, const ReportDuty& duty,

@@ -6,6 +6,7 @@
 // The rules are plain functions over the texts the controls show, so the report window, the
 // print and the document export share them and tests check them without windows; the
 // readers below fetch those texts from the configurator and the main window.
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -72,6 +73,11 @@ QString constraintsText(const ReportLimits& limits);
 // Speed, torque and shear rate cut to whole numbers, the others as listed; a cut cell that
 // is no number throws RuntimeError 13.
 QString pumpResultsText(std::uint8_t system, const ReportPumpRow& pump);
+// The report's date, as the window shows it and the document carries it: Metric
+// day/month/year with the user's date separator, US month-day-year; empty for any other
+// system.
+QString reportDate(std::uint8_t system, const QDate& today);
+
 ReportTexts buildReportTexts(std::uint8_t system, const ReportPumpRow& pump, const ReportDuty& duty,
                              const ReportLimits& limits);
 

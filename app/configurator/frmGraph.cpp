@@ -1,5 +1,6 @@
 #include "frmGraph.h"
 
+#include "Controls.h"
 #include "DisabledWhile.h"
 #include "LineChart.h"
 #include "Logo.h"
@@ -17,11 +18,15 @@ namespace vorn {
 namespace {
 // The parts of the printed page: logo, title, caption and chart.
 constexpr qsizetype kPageParts = 4;
+// Where the caption's lines start, mm; it keeps as much room on the right.
+constexpr double kCaptionX = 20;
 } // namespace
 
 frmGraph::frmGraph(QWidget* parent) : QDialog(parent) {
     setObjectName("frmGraph");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A tool window of fixed size: a small title with only the close box; the layout's fixed
+    // size keeps the chart at the size it was drawn for.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle("Graph");
     MSChart1 = new LineChart(this);
@@ -43,6 +48,7 @@ frmGraph::frmGraph(QWidget* parent) : QDialog(parent) {
     MSChart1->setCategoryScale(false, 2, 1, true);
 
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
+    clearDefaultButtons(this); // Enter prints nothing
 }
 
 void frmGraph::displayRegressionLine(bool bValue) {
@@ -72,9 +78,11 @@ QStringList frmGraph::printPage(PrinterDevice& printer) const {
     }
     part("the title", [&] { printPageTitle(printer, MSChart1->titleText(), 14, 50); });
     part("the caption", [&] {
+        // A capacity caption is longer than the page is wide: it is broken onto further
+        // lines, each starting where the first does.
         printer.setFontSize(12);
-        printer.setCurrentX(20);
-        printer.print(windowTitle());
+        printTextLines(printer, wrapTextToPrinter(printer, windowTitle(), kCaptionX, kCaptionX),
+                       kCaptionX);
         printer.print();
         printer.print();
     });
@@ -101,11 +109,14 @@ void frmGraph::btnPrint_Click() {
         return;
     }
     QStringList missing;
-    {
+    try {
         // One print at a time: the button waits for this one to end.
         const DisabledWhile held(btnPrint);
         missing = printPage(*printer);
         printer.reset();
+    } catch (const std::exception& error) {
+        showInformation("The graph could not be printed. " + QString::fromUtf8(error.what()));
+        return;
     }
     if (missing.size() >= kPageParts) {
         showInformation("The graph could not be printed.");

@@ -24,7 +24,8 @@ public:
     // once, after the print.
     void btnPrint_Click();
     // The page as printed, on an open printer; ends the document. A part that fails is left
-    // out and the page goes on; the result names the parts left out.
+    // out and the page goes on; the result names the parts left out. A document that cannot
+    // be finished (a PDF file that cannot be written) throws RuntimeError with the reason.
     QStringList printPage(PrinterDevice& printer) const;
 
     LineChart* MSChart1;

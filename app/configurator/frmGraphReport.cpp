@@ -1,5 +1,6 @@
 #include "frmGraphReport.h"
 
+#include "Controls.h"
 #include "Declaration.h"
 #include "LineChart.h"
 #include "NumberText.h"
@@ -9,7 +10,9 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 using vorn::LineChart;
 using vorn::ReportChartTitles;
@@ -72,6 +75,17 @@ void frmGraphReport::Form_Load() {
         // The working-point titles are longer than a small chart is wide.
         chart->setTitleWordWrap(true);
     }
+}
+
+void frmGraphReport::showEvent(QShowEvent* event) {
+    // Each chart's size in the designed window, in twips, in the order of charts_.
+    static constexpr std::array<QSize, 3> kDesign = {{{10935, 5055}, {5415, 5055}, {5535, 5055}}};
+    for (std::size_t i = 0; i < std::size(charts_); ++i) {
+        const QSize design(vorn::twipsToPixels(kDesign[i].width()),
+                           vorn::twipsToPixels(kDesign[i].height()));
+        charts_[i]->setMinimumSize(charts_[i]->smallestWholeSize(design));
+    }
+    QDialog::showEvent(event);
 }
 
 void frmGraphReport::drawCurves(frmPumpConfigurator& configurator) {

@@ -61,6 +61,10 @@ public:
     static vorn::ReportChartTitles workingPointTitles(std::uint8_t system,
                                                       const vorn::ReportWorkingPoint& point);
 
+protected:
+    // The window may grow, but shrinks no further than its charts show their titles whole.
+    void showEvent(QShowEvent* event) override;
+
 private:
     vorn::LineChart* charts_[3];
 };

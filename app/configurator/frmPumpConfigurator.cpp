@@ -91,6 +91,8 @@ frmPumpConfigurator::frmPumpConfigurator(QWidget* parent) : QDialog(parent) {
     for (const auto& [button, handler] : buttons) {
         connect(button, &QPushButton::clicked, this, handler);
     }
+    // Enter in the speed box must not open a curve at the old speed.
+    clearDefaultButtons(this);
 }
 
 // The one-row grid shows every header with its unit and every value whole: each shown column
@@ -219,6 +221,11 @@ QGroupBox* frmPumpConfigurator::buildButtonFrames(QGroupBox** changeRpm, QGroupB
     QGroupBox* rep = frame("frameReport", "Report");
     auto* repLayout = new QVBoxLayout(rep);
     btnShowReport = addButton(repLayout, "btnShowReport", "Show Report");
+    // The report button wears the colour of an active window's border (the active group's
+    // window colour) instead of the button face, so it stands apart from the work buttons.
+    QPalette border = btnShowReport->palette();
+    border.setColor(QPalette::Button, border.color(QPalette::Active, QPalette::Window));
+    btnShowReport->setPalette(border);
 
     *changeRpm = frameChangeRPM;
     *viscosity = visc;

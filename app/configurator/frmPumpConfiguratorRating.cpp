@@ -66,20 +66,24 @@ RatingInput ratingInput(frmPumpConfigurator& frm) {
     return in;
 }
 
-// The stored points of a graph at a shear rate, in mPa s; a graph without points is told.
+// The stored points of a graph at a shear rate, in mPa s, with the shear rates they span; a
+// graph without points is told.
 GraphViscosity storedGraph(int graphId) {
-    return [graphId](double shearRate) -> std::optional<double> {
+    return [graphId](double shearRate) -> std::optional<GraphReading> {
         std::optional<double> viscosity;
+        std::optional<std::pair<double, double>> span;
         if (oDataMapper && oCalculator) {
             const ResultSetPtr points = oDataMapper->getRecord(
                 "ViscosityGraphId=" + integerToText(graphId) + " order by XCoord",
                 "ViscosityCoord");
             viscosity = interpolateViscosity(*points, shearRate, *oCalculator);
+            span = shearRateSpan(*points);
         }
-        if (!viscosity) {
+        if (!viscosity || !span) {
             showCritical(kNoCoordinatesMessage);
+            return std::nullopt;
         }
-        return viscosity;
+        return GraphReading{*viscosity, span->first, span->second};
     };
 }
 

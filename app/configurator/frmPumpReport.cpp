@@ -5,6 +5,7 @@
 #include "Declaration.h"
 #include "Logo.h"
 #include "NumberText.h"
+#include "ReportTexts.h"
 #include "Rounding.h"
 #include "Settings.h"
 
@@ -20,7 +21,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,32 +68,14 @@ QLabel* logoLabel(const char* name, int screenDpi) {
     return label;
 }
 
-// The date as the report prints it: day first in Metric, with the separator of the user's
-// short date ("/" when that separator is none of "/", "." and "-"); month first with hyphens
-// in US.
-QString reportDate(std::uint8_t system) {
-    const QDate today = QDate::currentDate();
-    if (system == 1) {
-        QString sep = QStringLiteral("/");
-        for (const QChar ch : QLocale().dateFormat(QLocale::ShortFormat)) {
-            if (!ch.isLetter()) {
-                if (QStringLiteral("/.-").contains(ch)) {
-                    sep = ch;
-                }
-                break;
-            }
-        }
-        return today.toString("dd" + sep + "MM" + sep + "yyyy");
-    }
-    return system == 2 ? today.toString("MM-dd-yyyy") : QString();
-}
-
 } // namespace
 
 frmPumpReport::frmPumpReport(QWidget* parent) : QDialog(parent) {
     setObjectName("frmPumpReport");
     setWindowTitle(" ");
     buildControls();
+    // Enter in the reference box must not start the export.
+    clearDefaultButtons(this);
     // The window is loaded by its first use, which is always the opener's first write.
     Form_Load();
 }
@@ -158,7 +140,12 @@ void frmPumpReport::buildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(lblPumpModel);
+    // The second logo stands in the model's second line, which its closing line end leaves
+    // empty: a letterhead under the pump's name that costs no height of its own.
+    auto* model = new QGridLayout;
+    model->addWidget(lblPumpModel, 0, 0);
+    model->addWidget(logoLabel("Image1", logicalDpiX()), 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    layout->addLayout(model);
     layout->addWidget(frameInitial, 1);
     layout->addWidget(framePumpResult, 1);
     layout->addLayout(buttons);
@@ -169,7 +156,7 @@ void frmPumpReport::Form_Load() {
         return;
     }
     loaded_ = true;
-    txtDate->setText(reportDate(iMeasurementSystem));
+    txtDate->setText(reportDate(iMeasurementSystem, QDate::currentDate()));
     // Each step stands alone; a failing one leaves its part empty.
     try {
         if (oDataMapper) {

@@ -71,11 +71,13 @@ public:
 
     // What the printed pages show, read from the controls as they are now (without charts).
     vorn::PrintedReport printedReport() const;
-    // Both pages on `printer`, with charts drawn for this print; the document is ended.
+    // The pages on `printer`, with charts drawn for this print; the document is ended.
     vorn::PrintOutcome printReport(vorn::PrinterDevice& printer);
     // Told once after a print in which a step failed, followed by the first failure.
     static constexpr const char* kPrintFailedMessage =
         "Some parts of the report could not be printed. ";
+    // Told instead when the document could not be finished, followed by the reason.
+    static constexpr const char* kPrintNotDoneMessage = "The report could not be printed. ";
 
     // The controls, by the names the other windows and routines use.
     QLineEdit* txtDate = nullptr;

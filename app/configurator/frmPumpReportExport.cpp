@@ -12,6 +12,7 @@
 #include "ReportExportFiles.h"
 #include "ReportExportTexts.h"
 #include "RuntimeError.h"
+#include "WholeFile.h"
 #include "WordDocument.h"
 #include "frmGraphReport.h"
 #include "frmPumpConfigurator.h"
@@ -86,7 +87,7 @@ ReportDocumentContent reportDocumentContent(frmPumpReport& report) {
     ReportDocumentContent content;
     content.system = iMeasurementSystem;
     content.pumpModel = report.lblPumpModel->text();
-    content.date = exportDate(iMeasurementSystem, QDate::currentDate());
+    content.date = reportDate(iMeasurementSystem, QDate::currentDate());
     content.reference = report.txtReportReference->text();
     content.note = report.txtNote->toPlainText();
     content.parameters = report.txtInputParameter->toPlainText();
@@ -125,7 +126,8 @@ void exportWordReport(frmPumpReport& report) {
     }
     try {
         const BusyCursor busy;
-        document.saveAs(path);
+        // Whole or not at all: a failed save keeps an older file as it was.
+        writeFileWhole(path, document.package());
     } catch (const std::exception& error) {
         showFailure(error);
         return;

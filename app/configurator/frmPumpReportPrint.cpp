@@ -98,7 +98,9 @@ void frmPumpReport::btnPrint_Click() {
     const DisabledWhile printing(btnPrint);
     const BusyCursor busy;
     const PrintOutcome outcome = printReport(*printer);
-    if (outcome.failedSteps > 0) {
+    if (!outcome.documentFailure.isEmpty()) {
+        showExclamation(kPrintNotDoneMessage + outcome.documentFailure);
+    } else if (outcome.failedSteps > 0) {
         showExclamation(kPrintFailedMessage + outcome.firstFailure);
     }
 }

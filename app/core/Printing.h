@@ -26,7 +26,8 @@ std::int32_t getNextWord(std::int32_t start, QString& word, const QString& text)
 
 // The wrapping rule: the text unchanged when it fits `availableWidth`; otherwise rebuilt
 // word by word with CR LF before each word that would make the line being filled wider
-// than the width. Every character of the text stays; only the breaks are added.
+// than the width, and within a word wider than the width before each letter that would.
+// Every character of the text stays; only the breaks are added.
 QString wrapText(const QString& text, double availableWidth, const TextMeasure& measure);
 
 // Sets the printer to millimetres and wraps `text` to the printable width less the margins.
@@ -43,10 +44,17 @@ QString printTextLines(PrinterDevice& printer, const QString& text, double x);
 void printPageTitle(PrinterDevice& printer, const QString& title, double points, double y);
 
 // The address block of office `officeId` from a table of "TessaroOffice" rows, bold 6 pt,
-// centred and ending two lines of `rightText` above the bottom of the printable area; then
-// `rightText` (when not empty) at the bottom, ending 10 mm from the right edge. An id that
-// no row carries prints no office block; a table without rows prints nothing.
+// centred, ending two lines of `rightText` above the bottom of the printable area; then
+// `rightText` (when not empty) from there, ending 10 mm from the right edge, so one of its
+// lines stays free under it. An id that no row carries prints no office block; a table
+// without rows prints nothing.
 void printOfficeFooter(PrinterDevice& printer, const CResultSet& offices, std::int32_t officeId,
+                       const QString& rightText);
+
+// The top edge (mm) of what printOfficeFooter prints with the same arguments: the text of
+// the page above it must end there. The bottom of the printable area when it prints
+// nothing. The printer's font is left as it was.
+double officeFooterTop(PrinterDevice& printer, const CResultSet& offices, std::int32_t officeId,
                        const QString& rightText);
 
 } // namespace vorn

@@ -100,6 +100,21 @@ std::optional<int> pointCount(const std::string& line) {
     return static_cast<int>(n);
 }
 
+// The columns "XCoord" and "YCoord" of a "ViscosityCoord" answer, -1 where missing.
+std::pair<int, int> pointColumns(const CResultSet& points) {
+    int xColumn = -1;
+    int yColumn = -1;
+    for (int c = 0; c < points.getNumberOfColumns(); ++c) {
+        const std::string name = points.getFieldName(c);
+        if (name == "XCoord") {
+            xColumn = c;
+        } else if (name == "YCoord") {
+            yColumn = c;
+        }
+    }
+    return {xColumn, yColumn};
+}
+
 } // namespace
 
 bool graphIsCut(const CResultSet& points) {
@@ -112,21 +127,22 @@ QString tooManyPointsMessage(const QString& consequence) {
         .arg(consequence);
 }
 
+std::optional<std::pair<double, double>> shearRateSpan(const CResultSet& points) {
+    const auto [xColumn, yColumn] = pointColumns(points);
+    const int rows = points.getNumberOfRows();
+    if (xColumn < 0 || yColumn < 0 || rows <= 0) {
+        return std::nullopt;
+    }
+    return std::pair{pointAt(points, 0, xColumn, yColumn).x,
+                     pointAt(points, rows - 1, xColumn, yColumn).x};
+}
+
 std::optional<double> interpolateViscosity(const CResultSet& points, double shearRate,
                                            const CVornCalculator& calc) {
     if (graphIsCut(points)) {
         return std::nullopt;
     }
-    int xColumn = -1;
-    int yColumn = -1;
-    for (int c = 0; c < points.getNumberOfColumns(); ++c) {
-        const std::string name = points.getFieldName(c);
-        if (name == "XCoord") {
-            xColumn = c;
-        } else if (name == "YCoord") {
-            yColumn = c;
-        }
-    }
+    const auto [xColumn, yColumn] = pointColumns(points);
     const int rows = points.getNumberOfRows();
     if (xColumn < 0 || yColumn < 0 || rows <= 0) {
         return std::nullopt;

@@ -16,6 +16,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorn {
@@ -55,6 +56,10 @@ std::optional<double> interpolateViscosity(const CResultSet& points, double shea
 // no usable points or the id is no whole number; a cut graph is refused with
 // tooManyPointsMessage and gives 0 too.
 double getViscosityFromGraph(double shearRate, const QVariant& graphId);
+
+// The shear rates of the first and the last point of a "ViscosityCoord" answer sorted by
+// shear rate; nullopt when the columns are missing or there is no point.
+std::optional<std::pair<double, double>> shearRateSpan(const CResultSet& points);
 
 // Reads coordinate-file text into `coords` (see the file format in readCoordinatesFile).
 void readCoordinates(std::istream& in, CoordinateTexts& coords);

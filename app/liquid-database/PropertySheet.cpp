@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Logo.h"
+#include "Messages.h"
 #include "Printing.h"
 #include "RuntimeError.h"
 
@@ -139,7 +140,12 @@ void printSheetOf(QDialog* sheet, const std::vector<SheetSection>& sections,
     for (size_t i = 0; i < sections.size(); ++i) {
         printed.push_back({sections[i].heading, boxes[i]->toPlainText()});
     }
-    printPropertySheet(*printer, sheet->windowTitle(), printed, logo);
+    try {
+        printPropertySheet(*printer, sheet->windowTitle(), printed, logo);
+    } catch (const std::exception& error) {
+        // The sheet did not reach the printer or its file: the user must not think it did.
+        showInformation("The sheet could not be printed. " + QString::fromUtf8(error.what()));
+    }
 }
 
 PrinterFactory setDefaultPrinterFactory(PrinterFactory factory) {

@@ -47,7 +47,8 @@ void printPropertySheet(PrinterDevice& printer, const QString& caption,
                         const std::vector<PrintedSection>& sections, LogoPlace logo);
 
 // The Print button: asks for the printer and prints the sheet. Cancel prints nothing; any
-// other failure of the printer dialog prints on the default printer.
+// other failure of the printer dialog prints on the default printer. A sheet that does not
+// reach the printer or its file (a PDF file that cannot be written) is told with the reason.
 void printSheetOf(QDialog* sheet, const std::vector<SheetSection>& sections,
                   const std::vector<QTextEdit*>& boxes, LogoPlace logo);
 

@@ -242,6 +242,13 @@ QUrl PumpSelectionPage::zemSizingAddress() {
 }
 
 void PumpSelectionPage::imgZEMSizing_Click() {
-    // Whatever the desktop opens the address with is its own business; nothing is reported.
-    QDesktopServices::openUrl(zemSizingAddress());
+    // The desktop opens the workbook with its own program; what happens after that is the
+    // program's business. A desktop that cannot start one at all (no handler for the
+    // address, an address that is none) is reported, or the click would seem to do nothing.
+    const QUrl address = zemSizingAddress();
+    if (!QDesktopServices::openUrl(address)) {
+        showInformation("Impossible to open the ZEM sizing workbook at this address:\n" +
+                        address.toString() +
+                        "\n\nThe address is the setting \"ZEMSizing\" of section \"Links\".");
+    }
 }

@@ -16,6 +16,32 @@ int wordAt(const QByteArray& data, qsizetype i) {
     return byteAt(data, i) << 8 | byteAt(data, i + 1);
 }
 
+constexpr int kStartOfScan = 0xDA;
+constexpr int kEndOfImage = 0xD9;
+
+// Markers without a length: the restart markers of the image data and TEM.
+bool isStandalone(int marker) {
+    return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
+}
+
+// Where the image data that starts at `i` ends: at the first marker other than a stuffed
+// zero or a restart marker; the end of the bytes when none comes (a file cut short).
+qsizetype endOfScan(const QByteArray& data, qsizetype i) {
+    for (; i + 1 < data.size(); ++i) {
+        if (byteAt(data, i) != 0xFF) {
+            continue;
+        }
+        const int next = byteAt(data, i + 1);
+        if (next != 0x00 && next != 0xFF && !isStandalone(next)) {
+            return i;
+        }
+        if (next != 0xFF) {
+            ++i; // the stuffed zero or the restart marker
+        }
+    }
+    return data.size();
+}
+
 // Start-of-frame markers: every coding process, leaving out DHT (C4), JPG (C8) and DAC (CC).
 bool isFrameHeader(int marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
@@ -29,8 +55,11 @@ std::optional<QSizeF> jpegSizeInPoints(const QByteArray& jpeg) {
     }
     double dpiX = kDefaultDotsPerInch;
     double dpiY = kDefaultDotsPerInch;
+    std::optional<QSizeF> size;
     qsizetype i = 2;
-    while (i + 4 <= jpeg.size()) {
+    // Every segment up to the end-of-image marker: a file cut short ends before it, a
+    // damaged one breaks the chain of segments. Bytes after the end do not count.
+    while (i + 2 <= jpeg.size()) {
         if (byteAt(jpeg, i) != 0xFF) {
             return std::nullopt;
         }
@@ -38,6 +67,16 @@ std::optional<QSizeF> jpegSizeInPoints(const QByteArray& jpeg) {
         if (marker == 0xFF) { // fill byte before a marker
             ++i;
             continue;
+        }
+        if (marker == kEndOfImage) {
+            return size;
+        }
+        if (isStandalone(marker)) {
+            i += 2;
+            continue;
+        }
+        if (i + 4 > jpeg.size()) {
+            return std::nullopt;
         }
         const int length = wordAt(jpeg, i + 2);
         const qsizetype body = i + 4;
@@ -53,17 +92,21 @@ std::optional<QSizeF> jpegSizeInPoints(const QByteArray& jpeg) {
                 dpiX = x * scale;
                 dpiY = y * scale;
             }
-        } else if (isFrameHeader(marker) && length >= 7) {
+        } else if (isFrameHeader(marker) && length >= 7 && !size) {
             const int height = wordAt(jpeg, body + 1);
             const int width = wordAt(jpeg, body + 3);
             if (width <= 0 || height <= 0) {
                 return std::nullopt;
             }
-            return QSizeF(width * kPointsPerInch / dpiX, height * kPointsPerInch / dpiY);
-        } else if (marker == 0xDA) { // image data before any frame header
-            return std::nullopt;
+            size = QSizeF(width * kPointsPerInch / dpiX, height * kPointsPerInch / dpiY);
         }
         i += 2 + length;
+        if (marker == kStartOfScan) {
+            if (!size) { // image data before any frame header
+                return std::nullopt;
+            }
+            i = endOfScan(jpeg, i);
+        }
     }
     return std::nullopt;
 }

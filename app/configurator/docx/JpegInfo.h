@@ -8,10 +8,11 @@
 
 namespace vorn::docx {
 
-// The page size of the picture in points, from its header alone: the pixel size from the
-// frame header, the resolution from the JFIF header (96 dots per inch when it gives none,
-// as word processors assume). std::nullopt when the bytes are no JPEG picture, so that a
-// damaged file never reaches a document.
+// The page size of the picture in points: the pixel size from the frame header, the
+// resolution from the JFIF header (96 dots per inch when it gives none, as word processors
+// assume). std::nullopt when the bytes are no whole JPEG picture: no JPEG at all, a file
+// cut short before its end-of-image marker (its header may still be whole), or one whose
+// chain of segments is broken, so that a damaged file never reaches a document.
 std::optional<QSizeF> jpegSizeInPoints(const QByteArray& jpeg);
 
 } // namespace vorn::docx

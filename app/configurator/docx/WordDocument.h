@@ -2,7 +2,7 @@
 // A word-processor document built the way a user types one: a selection (the insertion
 // point) moves through the main text, the page header or the page footer, takes a font size
 // and weight and a paragraph alignment, types text, inserts breaks and pictures. The result
-// is an Office Open XML package (.docx) made in memory and written atomically.
+// is an Office Open XML package (.docx) made in memory.
 //
 // Formatting works as in typing: a size or weight applies to what is typed next and to the
 // marks of the paragraphs it ends; a new paragraph takes the alignment of the one before it;
@@ -56,12 +56,9 @@ public:
     FloatingPicture& shape(int index);
     int shapeCount() const { return static_cast<int>(shapes_.size()); }
 
-    // The .docx package. A failure of the zip library throws RuntimeError.
+    // The .docx package, for a file or any other place. A failure of the zip library
+    // throws RuntimeError.
     QByteArray package() const;
-    // Writes the package to `fileName` through a temporary file that replaces the target
-    // only once complete, so a failed save never leaves half a document or spoils an older
-    // one. A failure throws RuntimeError 75 with the reason.
-    void saveAs(const QString& fileName) const;
 
 private:
     friend class WordSelection;

@@ -3,10 +3,6 @@
 #include "WordDocument.h"
 #include "ZipArchive.h"
 
-#include "RuntimeError.h"
-
-#include <QSaveFile>
-
 namespace vorn::docx {
 
 namespace {
@@ -206,18 +202,6 @@ QByteArray WordDocument::package() const {
         entries.push_back({"word/" + media.partName, media.bytes, false});
     }
     return zipArchive(entries);
-}
-
-void WordDocument::saveAs(const QString& fileName) const {
-    const QByteArray bytes = package();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        // The path belongs in the message: the reason alone does not say which file.
-        const QString reason = file.errorString();
-        throw RuntimeError(
-            kFileAccessError,
-            QStringLiteral("Cannot write \"%1\": %2").arg(fileName, reason).toStdString());
-    }
 }
 
 } // namespace vorn::docx

@@ -1,6 +1,7 @@
 // The configurator's curve operations into charts and its curve buttons, on a pump listed by
 // the main window.
 #include "ConfiguratorFixture.h"
+#include "FileSizeLimit.h"
 #include "LineChart.h"
 #include "ModalDisplay.h"
 #include "PdfContents.h"
@@ -9,9 +10,11 @@
 #include "frmGraph.h"
 #include "frmGraphReport.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -132,8 +135,19 @@ TEST_F(CurveWindowTest, EachButtonOpensANewWindowWithItsCurve) {
     EXPECT_EQ(capacity[0].caption, "Effective capacity at a rotational speed of " + speed +
                                        " rev/min and a viscosity of 1 mPa.s");
     EXPECT_EQ(capacity[0].rows.value(1), "0.5");
-    const auto npsh =
-        graphsOpenedBy([&] { QTest::mouseClick(frm->btnGraphNpshn, Qt::LeftButton); });
+    // A tool window that cannot be resized.
+    bool tool = false;
+    bool fixed = false;
+    const auto npsh = graphsOpenedBy([&] { QTest::mouseClick(frm->btnGraphNpshn, Qt::LeftButton); },
+                                     [&](frmGraph& graph) {
+                                         graph.show();
+                                         QApplication::processEvents();
+                                         tool = graph.windowType() == Qt::Tool;
+                                         fixed = graph.minimumSize() == graph.maximumSize();
+                                         graph.hide();
+                                     });
+    EXPECT_TRUE(tool);
+    EXPECT_TRUE(fixed);
     ASSERT_EQ(npsh.size(), 1u);
     EXPECT_EQ(npsh[0].caption, "Net positive suction head at a viscosity of 1 mPa.s");
     EXPECT_EQ(npsh[0].yTitle, "NPSHr (m)");
@@ -174,6 +188,43 @@ TEST_F(CurveWindowTest, PrintsLogoTitleCaptionAndChartWithoutTheClipboard) {
     EXPECT_EQ(pdfPicturesPerPage(file)[1], 2) << "logo and chart";
 }
 
+TEST_F(CurveWindowTest, PrintedCaptionStaysOnThePage) {
+    constexpr double kPointsPerMm = 72 / 25.4;
+    for (const char* system : {"1", "2"}) {
+        const auto frm = opened(system);
+        ASSERT_TRUE(frm);
+        const QString file = pdfFile();
+        const auto shown =
+            graphsOpenedBy([&] { frm->btnGraphQn_Click(); },
+                           [&](frmGraph& graph) {
+                               const PrinterFactoryScope pdf(pdfPrinterFactory(file));
+                               QTest::mouseClick(graph.btnPrint, Qt::LeftButton);
+                           });
+        ASSERT_EQ(shown.size(), 1u);
+        const std::vector<PdfPage> pages = pdfWordBoxes(file);
+        ASSERT_EQ(pages.size(), 1u) << system;
+        ASSERT_FALSE(pages[0].words.empty()) << system;
+        // The title first, then the caption's words; the chart is a picture.
+        QString caption;
+        std::map<double, double> lineStarts; // top of a line: its leftmost word
+        for (const PdfWord& word : pages[0].words) {
+            EXPECT_LE(word.box.right(), pages[0].size.width() - 10 * kPointsPerMm)
+                << system << " " << word.text.toStdString();
+            if (&word != &pages[0].words.front()) {
+                caption += word.text;
+                auto [line, added] = lineStarts.try_emplace(word.box.top(), word.box.left());
+                line->second = std::min(line->second, word.box.left());
+            }
+        }
+        // The whole caption, its unit ("mPa.s", "Cps") included, on lines from 20 mm.
+        EXPECT_EQ(caption, withoutBlanks(shown[0].caption)) << system;
+        EXPECT_GE(lineStarts.size(), 2u) << system;
+        for (const auto& [top, left] : lineStarts) {
+            EXPECT_NEAR(left, (10 + 20) * kPointsPerMm, 0.5) << system << " line at " << top;
+        }
+    }
+}
+
 TEST_F(CurveWindowTest, CancelledOrFailedPrint) {
     frmGraph graph;
     graph.MSChart1->setTitleText("AV-TEST");
@@ -184,8 +235,29 @@ TEST_F(CurveWindowTest, CancelledOrFailedPrint) {
     }
     EXPECT_TRUE(messageTexts().empty());
     // A printer that cannot take the page: the user hears of it once, after the print.
-    const PrinterFactoryScope broken(pdfPrinterFactory("/nonexistent-folder/graph.pdf"));
-    graph.btnPrint_Click();
+    {
+        const PrinterFactoryScope broken([](QWidget*) {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName("/nonexistent-folder/graph.pdf");
+            return printer;
+        });
+        graph.btnPrint_Click();
+    }
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"The graph could not be printed."});
+    EXPECT_TRUE(graph.btnPrint->isEnabled());
+
+    // A PDF file that cannot be written whole: told with the reason, no file left.
+    messages.messages.clear();
+    const QString file = pdfFile();
+    {
+        const PrinterFactoryScope toFile(pdfPrinterFactory(file));
+        const FileSizeLimit nearlyFull(16 * 1024);
+        graph.btnPrint_Click();
+    }
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"The graph could not be printed. Cannot write \"" +
+                                       file.toStdString() + "\": File too large"});
+    EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(graph.btnPrint->isEnabled());
 }

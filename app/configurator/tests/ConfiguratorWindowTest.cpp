@@ -104,17 +104,47 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsAtTheViscosityOfAGraph) {
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Please specify a viscosity graph."});
     EXPECT_TRUE(frm->cbViscosityGraph->hasFocus());
 
-    // The chocolate's line, extended to the row's shear rate, falls below zero: 0.01 mPa s.
+    // The chocolate's line, extended to the row's shear rate, falls below zero: the
+    // re-rating stops and says why; the viscosity and the row stay.
     messages.messages.clear();
     const QString speedBox = frm->txtChangeRPM->text();
+    const QString viscosity = frm->txtInputDynamicViscositySI->text();
+    const QString speed = cell(*frm, kSpeedColumn);
+    const int shearRateColumn = findGridColumn(frm->pumpList(), "Shear Rate");
     selectComboIndex(frm->cbViscosityGraph, 0);
     QTest::mouseClick(frm->btnComputeNewViscosity, Qt::LeftButton);
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{
+                  "The viscosity graph gives no usable viscosity at the pump's shear rate of " +
+                  cell(*frm, shearRateColumn).toStdString() +
+                  " 1/s: its points run from 1 to 200 1/s. Stop calculation."});
+    EXPECT_EQ(frm->txtInputDynamicViscositySI->text(), viscosity);
+    EXPECT_EQ(cell(*frm, kSpeedColumn), speed);
+
+    // Within the graph's points the re-rating goes through: at 200 1/s, 2680 mPa s.
+    messages.messages.clear();
+    frm->pumpList()->setTextMatrix(1, shearRateColumn, "200");
+    QTest::mouseClick(frm->btnComputeNewViscosity, Qt::LeftButton);
     EXPECT_TRUE(messageTexts().empty());
-    EXPECT_EQ(frm->txtInputDynamicViscositySI->text(), "1E-05");
-    EXPECT_EQ(frm->txtInputDynamicViscosity->text(), "0.01"); // in mPa s
-    EXPECT_NE(cell(*frm, kSpeedColumn), speedBox);
+    EXPECT_EQ(frm->txtInputDynamicViscositySI->text(), "2.68");
+    EXPECT_NE(cell(*frm, kSpeedColumn), speed);
     EXPECT_EQ(frm->txtChangeRPM->text(), speedBox);
     EXPECT_FALSE(frm->isBlinking());
+}
+
+TEST_F(ConfiguratorWindowTest, ShowReportWearsTheActiveBorderColour) {
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Active, QPalette::Window, QColor(0x20, 0x60, 0xa0));
+    palette.setColor(QPalette::Button, QColor(0xe0, 0xe0, 0xe0));
+    QApplication::setPalette(palette);
+    const auto frm = shown();
+    ASSERT_TRUE(frm);
+    EXPECT_EQ(frm->btnShowReport->palette().color(QPalette::Active, QPalette::Button),
+              QColor(0x20, 0x60, 0xa0));
+    EXPECT_EQ(frm->btnGraphQn->palette().color(QPalette::Active, QPalette::Button),
+              QColor(0xe0, 0xe0, 0xe0));
+    QApplication::setPalette(before);
 }
 
 TEST_F(ConfiguratorWindowTest, FixedSizeWithEveryHeaderAndValueReadable) {

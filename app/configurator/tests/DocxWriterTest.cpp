@@ -219,39 +219,36 @@ TEST(DocxWriter, JpegSizeComesFromItsHeaderAndOnlyAJpegIsInserted) {
     EXPECT_NEAR(size->height() / 72 * 25.4, 10, 1);
     EXPECT_FALSE(jpegSizeInPoints(jpeg.left(40)));
     EXPECT_FALSE(jpegSizeInPoints("not a picture"));
+    // Cut short with its header whole, or without its end marker: no whole picture.
+    EXPECT_FALSE(jpegSizeInPoints(jpeg.left(jpeg.size() / 2)));
+    EXPECT_FALSE(jpegSizeInPoints(jpeg.chopped(1)));
+    EXPECT_TRUE(jpegSizeInPoints(jpeg + "bytes after the end"));
+    // A segment whose length runs past the file: the chain of segments is broken.
+    QByteArray damaged = jpeg;
+    damaged[4] = '\x7f'; // the first segment's length, high byte
+    EXPECT_FALSE(jpegSizeInPoints(damaged));
 
     const std::string other = testDatabasePath("not-a-logo.jpg");
     QFile text(QString::fromStdString(other));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("plain text");
     text.close();
+    const std::string cut = testDatabasePath("cut-logo.jpg");
+    QFile cutLogo(QString::fromStdString(cut));
+    ASSERT_TRUE(cutLogo.open(QIODevice::WriteOnly));
+    cutLogo.write(jpeg.left(jpeg.size() - 1000));
+    cutLogo.close();
     WordDocument document;
     WordSelection selection(document);
     selection.setSeekView(SeekView::CurrentPageHeader);
     EXPECT_FALSE(selection.addInlinePicture(QString::fromStdString(other)));
+    EXPECT_FALSE(selection.addInlinePicture(QString::fromStdString(cut)));
     EXPECT_FALSE(selection.addInlinePicture("/no/such/logo.jpg"));
     const auto parts = partsOf(document);
     EXPECT_EQ(parts.count("word/_rels/header1.xml.rels"), 0u);
     EXPECT_TRUE(elementsNamed(parts.at("word/header1.xml"), "w:drawing").empty());
 }
 
-TEST(DocxWriter, SaveAsWritesThePackageOrSaysWhyNot) {
-    WordDocument document;
-    WordSelection(document).typeText("saved");
-    const QString path = QString::fromStdString(testDatabasePath("saved.docx"));
-    document.saveAs(path);
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(paragraphTexts(unzipArchive(saved.readAll()).at("word/document.xml")),
-              QStringList({"saved"}));
-
-    // A folder that cannot hold the file: its path runs through a plain file.
-    try {
-        document.saveAs(path + "/report.docx");
-        FAIL() << "saved below a file";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), 75);
-        EXPECT_FALSE(e.description().empty());
-    }
+TEST(DocxWriter, ANonZipIsRefused) {
     EXPECT_THROW(unzipArchive("not a zip"), RuntimeError);
 }

@@ -2,6 +2,7 @@
 // button and the report window's export button, read back by python-docx.
 #include "ConfiguratorFixture.h"
 #include "DocxTestSupport.h" // first: its printer of texts serves every check below
+#include "FileSizeLimit.h"
 #include "FlexGrid.h"
 #include "LineChart.h"
 #include "ModalDisplay.h"
@@ -284,29 +285,55 @@ TEST_F(ExportReport, CancelledSaveWritesNothingAndSaysNothing) {
     EXPECT_EQ(messageTexts(), std::vector<std::string>());
 }
 
-TEST_F(ExportReport, FailedSaveTellsWhyWithTheExclamationIcon) {
+TEST_F(ExportReport, FailedSaveTellsWhyAndKeepsTheOlderFile) {
     const auto frm = opened("1");
     ASSERT_TRUE(frm);
-    // A folder that cannot be written into: its path runs through a plain file.
+    const auto writeFile = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    // A folder that cannot be written into (its path runs through a plain file), and a disk
+    // that fills up once the user has chosen a file that exists already.
     const QString blocker = tmpPath("plain-file");
-    QFile file(blocker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    SaveFileHookScope save([&](const SaveFileRequest&) { return blocker + "/report.docx"; });
-    withReport(*frm, [&](frmPumpReport& report) {
-        clickExport(report);
-        EXPECT_TRUE(report.BtnExportWord->isEnabled());
-    });
-    ASSERT_EQ(messages.messages.size(), 1u);
-    const MessageRequest& message = messages.messages[0];
-    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(QString::fromStdString(message.text)
-                    .startsWith("Impossible to create a Word document.\r\n75 : "))
-        << message.text;
-    EXPECT_GT(message.text.size(),
-              std::string("Impossible to create a Word document.\r\n75 : ").size());
-    EXPECT_TRUE(QString::fromStdString(message.text).contains(blocker + "/report.docx"));
+    writeFile(blocker, "");
+    const QString older = tmpPath("full-disk.docx");
+    writeFile(older, "the report saved last week");
+    struct Case {
+        QString path;
+        std::optional<rlim_t> diskRoom;
+        std::string reason;
+    };
+    const Case cases[] = {{blocker + "/report.docx", {}, "Not a directory"},
+                          {older, 8 * 1024, "File too large"}};
+    for (const Case& c : cases) {
+        messages.messages.clear();
+        std::optional<FileSizeLimit> nearlyFull;
+        SaveFileHookScope save([&](const SaveFileRequest&) {
+            if (c.diskRoom) {
+                nearlyFull.emplace(*c.diskRoom);
+            }
+            return c.path;
+        });
+        withReport(*frm, [&](frmPumpReport& report) {
+            clickExport(report);
+            nearlyFull.reset();
+            EXPECT_TRUE(report.BtnExportWord->isEnabled());
+        });
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{"Impossible to create a Word document.\r\n75 : Cannot "
+                                           "write \"" +
+                                           c.path.toStdString() + "\": " + c.reason});
+        EXPECT_EQ(messages.messages.at(0).icon, MessageIcon::Exclamation);
+    }
     EXPECT_FALSE(QFile::exists(blocker + "/report.docx"));
+    QFile kept(older);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the report saved last week");
+    const QFileInfo saved(older);
+    EXPECT_EQ(saved.dir().entryList({saved.fileName() + "*"}, QDir::Files),
+              QStringList{saved.fileName()})
+        << "no temporary file left";
 }
 
 TEST_F(ExportReport, ModeTwoWritesToTheUsersOwnFolderAndOpensTheDocument) {

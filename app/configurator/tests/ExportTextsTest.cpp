@@ -3,8 +3,6 @@
 #include "DocxTestSupport.h"
 #include "ReportExportTexts.h"
 
-#include <QLocale>
-
 #include <gtest/gtest.h>
 
 using namespace vorn;
@@ -118,16 +116,4 @@ TEST(ExportTexts, OfficeBlockOfTheChosenOfficeTheFirstOrNone) {
     empty.setNumberOfColumns(-1);
     EXPECT_EQ(officeFooterBlock(empty, std::nullopt), "\r\n\r\n\r\n\r\n\r\n");
     EXPECT_EQ(officeFooterBlock(empty, 1), "\r\n\r\n\r\n\r\n\r\n");
-}
-
-TEST(ExportTexts, DateDayFirstWithTheUsersSeparatorOrUsMonthFirst) {
-    const QDate day(2026, 3, 7);
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(exportDate(1, day), "07.03.2026");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    EXPECT_EQ(exportDate(1, day), "07/03/2026");
-    EXPECT_EQ(exportDate(2, day), "03-07-2026");
-    EXPECT_EQ(exportDate(0, day), "");
-    QLocale::setDefault(before);
 }

@@ -3,10 +3,15 @@
 // pdfimages; package poppler-utils, installed by scripts/setup).
 #include <QDir>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace vorn::test {
 
@@ -25,6 +30,39 @@ inline QStringList pdfPages(const QString& file) {
     QStringList pages = runTool("pdftotext", {"-layout", file, "-"}).split('\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
         pages.removeLast(); // pdftotext ends the last page with a form feed too
+    }
+    return pages;
+}
+
+// A word of a page and its box in points from the page's top left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfPage {
+    QSizeF size; // points
+    std::vector<PdfWord> words;
+};
+
+// Every page with its words in reading order, as pdftotext -bbox finds them.
+inline std::vector<PdfPage> pdfWordBoxes(const QString& file) {
+    static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re");
+    std::vector<PdfPage> pages;
+    for (const QString& line : runTool("pdftotext", {"-bbox", file, "-"}).split('\n')) {
+        if (const auto m = page.match(line); m.hasMatch()) {
+            pages.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        } else if (const auto w = word.match(line); w.hasMatch() && !pages.empty()) {
+            QString text = w.captured(5);
+            text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+            text.replace("&apos;", "'").replace("&amp;", "&");
+            // The font's ligatures ("ﬀ") back to their letters.
+            text = text.normalized(QString::NormalizationForm_KC);
+            const QPointF topLeft(w.captured(1).toDouble(), w.captured(2).toDouble());
+            const QPointF bottomRight(w.captured(3).toDouble(), w.captured(4).toDouble());
+            pages.back().words.push_back({text, QRectF(topLeft, bottomRight)});
+        }
     }
     return pages;
 }

@@ -43,14 +43,18 @@ protected:
     RatingOutcome atSpeed(const RatingInput& in, const PumpCells& pump = {}) {
         return rateAtSpeed(calc, *pumpRecord(pump), in);
     }
-    // At the viscosity `graph` gives (mPa s); the shear rates looked up are kept.
+    // At the viscosity `graph` gives (mPa s) from points at 1 to 200 1/s; the shear rates
+    // looked up are kept.
     RatingOutcome atGraph(const RatingInput& in, std::optional<double> graph,
                           const PumpCells& pump = {}) {
         return rateAtGraphViscosity(
             calc, *pumpRecord(pump),
-            [this, graph](double shearRate) {
+            [this, graph](double shearRate) -> std::optional<GraphReading> {
                 lookedUp.push_back(shearRate);
-                return graph;
+                if (!graph) {
+                    return std::nullopt;
+                }
+                return GraphReading{*graph, 1, 200};
             },
             in);
     }
@@ -202,8 +206,8 @@ TEST_F(PumpRatingTest, AtGraphViscosityWritesTheViscosityAndTheRow) {
     EXPECT_EQ(out.sTwin, "1");
     EXPECT_EQ(out.row, kRowAt600);
 
-    // A line extended below zero gives 0.01 mPa s.
-    EXPECT_EQ(atGraph(input(), -3.0).sTwin, "1E-05");
+    // A line extended beyond the points is used while it stays positive.
+    EXPECT_EQ(atGraph(input(), 0.5).sTwin, "0.0005");
     // The speed follows the new slip: 0.01 + 0.00001 * sqrt(1 bar / (0.1 + 0.001)) m3/s is
     // 19.95 l/s, so 19.95 rev/s.
     const RatingOutcome slipping =
@@ -219,8 +223,21 @@ TEST_F(PumpRatingTest, AtGraphViscosityStops) {
         std::function<void(RatingInput&)> change;
         PumpCells pump;
         Texts messages;
+        double graph = 1000; // what the graph gives, mPa s
     };
     const Case cases[] = {
+        {"graph's line below zero at the pump's shear rate",
+         [](RatingInput& in) { in.sShearRate = "4921"; },
+         {},
+         {"The viscosity graph gives no usable viscosity at the pump's shear rate of 4921 1/s: "
+          "its points run from 1 to 200 1/s. Stop calculation."},
+         -3},
+        {"graph's line at zero",
+         [](RatingInput&) {},
+         {},
+         {"The viscosity graph gives no usable viscosity at the pump's shear rate of 31415 1/s: "
+          "its points run from 1 to 200 1/s. Stop calculation."},
+         0},
         {"speed above the maximum",
          [](RatingInput& in) { in.sFlowSI = "0.0100001"; },
          {},
@@ -256,7 +273,7 @@ TEST_F(PumpRatingTest, AtGraphViscosityStops) {
         messages.messages.clear();
         RatingInput in = input();
         c.change(in);
-        const RatingOutcome out = atGraph(in, 1000.0, c.pump);
+        const RatingOutcome out = atGraph(in, c.graph, c.pump);
         EXPECT_FALSE(out.bCompleted) << c.name;
         EXPECT_EQ(messages.texts(), c.messages) << c.name;
     }

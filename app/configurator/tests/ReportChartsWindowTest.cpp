@@ -4,6 +4,7 @@
 #include "frmGraphReport.h"
 #include "frmPumpReport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +21,7 @@ protected:
         QString capacity, power, npsh;
         bool heldByReport = false;
         bool titlesWrap = false;
+        bool wholeWhenShrunk = false; // titles and axis titles whole at the smallest size
     };
     // Opens the report, types the reference and clicks "Show Graphics".
     Shown showCharts(frmPumpConfigurator& frm, const QString& reference) {
@@ -41,6 +43,17 @@ protected:
                      report != nullptr && report->oGraphReport == &charts,
                      charts.MSChart1()->titleWordWrap() && charts.MSChart2()->titleWordWrap() &&
                          charts.MSChart3()->titleWordWrap()};
+            // The user drags the window as small as it goes.
+            QApplication::processEvents();
+            charts.resize(50, 50);
+            QApplication::processEvents();
+            shown.wholeWhenShrunk = charts.width() > 50 && charts.height() > 50;
+            for (const LineChart* chart :
+                 {charts.MSChart1(), charts.MSChart2(), charts.MSChart3()}) {
+                EXPECT_FALSE(chart->showsTextsWholeAt(QSizeF(chart->size()) / 3));
+                shown.wholeWhenShrunk =
+                    shown.wholeWhenShrunk && chart->showsTextsWholeAt(chart->size());
+            }
         };
         click(frm.btnShowReport);
         EXPECT_TRUE(afterwards.isNull()) << "released once closed";
@@ -57,6 +70,7 @@ TEST_F(ReportChartsWindowTest, MetricWorkingPointTitlesAndCaption) {
     EXPECT_EQ(modals, (std::vector<std::string>{"frmPumpReport", "frmGraphReport"}));
     EXPECT_TRUE(shown.heldByReport);
     EXPECT_TRUE(shown.titlesWrap) << "long titles break onto further lines";
+    EXPECT_TRUE(shown.wholeWhenShrunk);
     EXPECT_EQ(shown.caption, "Graph Report     Report's reference: REF-7");
     EXPECT_EQ(shown.npsh, "Working Point: 1.2 m | 30 rev/min. Visc: 0.001 Pa.s");
     EXPECT_EQ(shown.power, "Working Point: 5.18 kW | 30 rev/min. Visc: 1 mPas | Press: 5 bar");
@@ -68,6 +82,7 @@ TEST_F(ReportChartsWindowTest, UsTitlesAndAnEmptyReference) {
     ASSERT_TRUE(frm);
     const Shown shown = showCharts(*frm, "");
     EXPECT_EQ(shown.caption, "Graph Report     Report's reference: ");
+    EXPECT_TRUE(shown.wholeWhenShrunk);
     EXPECT_TRUE(shown.npsh.endsWith(" RPM, Visc: 1 Cps")) << shown.npsh.toStdString();
     EXPECT_TRUE(shown.power.contains(" HP | ") && shown.power.contains(" RPM Visc: 1 Cps | "))
         << shown.power.toStdString();

@@ -1,6 +1,7 @@
 // "Print Report": the two printed pages, read back from a PDF, and the page-2 layout.
 #include "ReportPrint.h"
 #include "Controls.h"
+#include "FileSizeLimit.h"
 #include "PdfContents.h"
 #include "PrinterDevice.h"
 #include "PumpGrid.h"
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -128,6 +131,136 @@ TEST_F(ReportPrintTest, LongNotesAreWrappedWithinTheMargins) {
     EXPECT_EQ(noteLines.join(' ').simplified(), notes.simplified());
 }
 
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+constexpr double kMarginPt = 10 * kPointsPerMm; // the PDF's margins
+// The footer is printed in 6 pt, the page's texts in 10 pt and more: a word's box tells
+// which it belongs to.
+constexpr double kFooterWordHeight = 9;
+
+bool inFooter(const PdfWord& word) {
+    return word.box.height() < kFooterWordHeight;
+}
+
+// The top edge of the page's footer: the highest of its words.
+double footerTop(const PdfPage& page) {
+    double top = page.size.height();
+    for (const PdfWord& word : page.words) {
+        if (inFooter(word)) {
+            top = std::min(top, word.box.top());
+        }
+    }
+    return top;
+}
+
+// The page's texts above the footer, in reading order, without blanks.
+QString bodyText(const PdfPage& page) {
+    QString text;
+    for (const PdfWord& word : page.words) {
+        if (!inFooter(word)) {
+            text += word.text;
+        }
+    }
+    return text;
+}
+
+const PdfWord* findWord(const PdfPage& page, const QString& text) {
+    for (const PdfWord& word : page.words) {
+        if (word.text == text) {
+            return &word;
+        }
+    }
+    return nullptr;
+}
+
+// Every page of the print: its words inside the margins, nothing of the page's texts in
+// or below the footer, the office block ending two footer lines above the bottom margin
+// and "Page n/N" on the line under its last, ending 10 mm from the right margin, with one
+// footer line free under it.
+void expectFootersAndMargins(const std::vector<PdfPage>& pages, const QString& lastOfficeLine) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const PdfPage& page = pages[i];
+        const std::string name = "page " + std::to_string(i + 1);
+        const double top = footerTop(page);
+        for (const PdfWord& word : page.words) {
+            EXPECT_GE(word.box.left(), kMarginPt - 0.5) << name << " " << word.text.toStdString();
+            EXPECT_LE(word.box.right(), page.size.width() - kMarginPt + 0.5)
+                << name << " " << word.text.toStdString();
+            if (!inFooter(word)) {
+                EXPECT_LE(word.box.bottom(), top + 0.1) << name << " " << word.text.toStdString();
+            }
+        }
+        const PdfWord* last = findWord(page, lastOfficeLine);
+        const PdfWord* number = findWord(page, QString("%1/%2").arg(i + 1).arg(pages.size()));
+        const PdfWord* tel = findWord(page, "Tel:");
+        const PdfWord* fax = findWord(page, "Fax:");
+        ASSERT_TRUE(last && number && tel && fax) << name;
+        const double line = fax->box.top() - tel->box.top(); // the footer's line height
+        ASSERT_GT(line, 0) << name;
+        const double bottom = page.size.height() - kMarginPt;
+        EXPECT_NEAR(last->box.top() + line, bottom - 2 * line, 1.0) << name;
+        EXPECT_NEAR(number->box.top(), last->box.top() + line, 0.5) << name;
+        EXPECT_NEAR(number->box.right(), page.size.width() - kMarginPt - 10 * kPointsPerMm, 1.0)
+            << name;
+    }
+}
+
+} // namespace
+
+TEST_F(ReportPrintTest, FootersEndTwoLinesAboveTheMarginWithTheirPageNumber) {
+    const auto frm = openConfigurator("1");
+    ASSERT_TRUE(frm);
+    printFrom(*frm, [&](frmPumpReport& report) { selectComboIndex(report.cbTessaroOffice, 1); });
+    const std::vector<PdfPage> pages = pdfWordBoxes(pdf);
+    ASSERT_EQ(pages.size(), 2U);
+    expectFootersAndMargins(pages, "south@tessaro.example");
+}
+
+TEST_F(ReportPrintTest, LongTextsGoOnOnNumberedPagesWithNothingCut) {
+    const auto frm = openConfigurator("1");
+    ASSERT_TRUE(frm);
+    // Thirty long note lines and a word longer than a line; a reference as wide as the
+    // box allows.
+    QStringList lines;
+    for (int i = 0; i < 30; ++i) {
+        lines << QString("Note line %1: the skid is mounted on rubber pads and the drive runs "
+                         "from a frequency converter set to its ramp.")
+                     .arg(i, 2, 10, QChar('0'));
+    }
+    const QString longWord = "W" + QString("0123456789").repeated(20);
+    lines << longWord;
+    const QString notes = lines.join("\r\n");
+    const QString reference(50, 'M');
+    printFrom(*frm, [&](frmPumpReport& report) {
+        report.txtReportReference->setText(reference);
+        report.txtNote->setPlainText(notes);
+        selectComboIndex(report.cbTessaroOffice, 1);
+    });
+    EXPECT_TRUE(messageTexts().empty());
+    const std::vector<PdfPage> pages = pdfWordBoxes(pdf);
+    ASSERT_GE(pages.size(), 3U);
+    expectFootersAndMargins(pages, "south@tessaro.example");
+
+    // Every typed character is printed, in order, the results after the notes; the
+    // charts page comes last.
+    QString body;
+    for (const PdfPage& page : pages) {
+        body += bodyText(page);
+    }
+    EXPECT_TRUE(body.contains("ReportReference:" + reference + "Notes:"));
+    EXPECT_TRUE(body.contains(QString(notes).remove(QRegularExpression("\\s"))));
+    EXPECT_GT(body.indexOf("Pumpresults:"), body.indexOf(longWord.right(10)));
+    EXPECT_TRUE(findWord(pages.back(), "Q(p)"));
+    EXPECT_FALSE(findWord(pages[pages.size() - 2], "Q(p)"));
+    std::map<int, int> pictures;
+    for (int page = 1; page < static_cast<int>(pages.size()); ++page) {
+        pictures[page] = 1; // the logo on every text page
+    }
+    pictures[static_cast<int>(pages.size())] = 4; // the logo and the three charts
+    EXPECT_EQ(pdfPicturesPerPage(pdf), pictures);
+}
+
 TEST_F(ReportPrintTest, CancelPrintsNothingAndAFailedPrintSaysSoOnce) {
     ASSERT_EQ(start("1"), ::frmMain::StartUp::Running);
     frmPumpReport report;
@@ -139,14 +272,48 @@ TEST_F(ReportPrintTest, CancelPrintsNothingAndAFailedPrintSaysSoOnce) {
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_FALSE(QFile::exists(pdf));
 
-    // A file the PDF writer cannot create: every page step fails, one message tells it.
-    const PrinterFactoryScope broken(pdfPrinterFactory(testFile("/missing-folder/report.pdf")));
-    click(report.btnPrint);
-    ASSERT_EQ(messages.messages.size(), 1U);
-    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(QString::fromStdString(messages.messages[0].text)
-                    .startsWith(frmPumpReport::kPrintFailedMessage));
+    // A printer that takes no page: every page step fails, one message tells it.
+    {
+        const PrinterFactoryScope broken([&](QWidget*) {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(testFile("/missing-folder/report.pdf"));
+            return printer;
+        });
+        click(report.btnPrint);
+    }
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{std::string(frmPumpReport::kPrintFailedMessage) +
+                                       "Printer error"});
+    EXPECT_EQ(messages.messages.at(0).icon, MessageIcon::Exclamation);
     EXPECT_TRUE(report.btnPrint->isEnabled());
+
+    // A PDF file that cannot be written whole, its folder missing or its disk full: one
+    // message says why, and no half-written file is left.
+    struct Case {
+        QString file;
+        std::optional<rlim_t> diskRoom;
+        std::string reason;
+    };
+    const Case cases[] = {{testFile("/missing-folder/report.pdf"), {}, "No such file or directory"},
+                          {pdf, 64 * 1024, "File too large"}};
+    for (const Case& c : cases) {
+        messages.messages.clear();
+        const PrinterFactoryScope toFile(pdfPrinterFactory(c.file));
+        {
+            std::optional<FileSizeLimit> nearlyFull;
+            if (c.diskRoom) {
+                nearlyFull.emplace(*c.diskRoom);
+            }
+            click(report.btnPrint);
+        }
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{std::string(frmPumpReport::kPrintNotDoneMessage) +
+                                           "Cannot write \"" + c.file.toStdString() +
+                                           "\": " + c.reason});
+        const QFileInfo file(c.file);
+        EXPECT_TRUE(file.dir().entryList({file.fileName() + "*"}, QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(ReportPrintTest, WithoutAConfiguratorBothPagesArePrinted) {

@@ -3,6 +3,8 @@
 #include "RuntimeError.h"
 #include "TestHooks.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -130,4 +132,26 @@ TEST(ReportTexts, ALimitOrCellThatIsNoNumberStopsTheTexts) {
         }
     }
     EXPECT_THROW(buildReportTexts(1, pump("", "1"), duty("0"), noLimits()), RuntimeError);
+}
+
+TEST(ReportTexts, DateDayFirstWithTheUsersSeparatorOrUsMonthFirst) {
+    const QDate day(2026, 3, 7);
+    const QLocale before;
+    // The window and the document date the report alike, from the user's short date.
+    const struct {
+        QLocale locale;
+        const char* metric;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "07.03.2026"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "07/03/2026"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "07-03-2026"},
+        {QLocale(QLocale::Hungarian, QLocale::Hungary), "07.03.2026"},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(reportDate(1, day), c.metric) << c.locale.name().toStdString();
+        EXPECT_EQ(reportDate(2, day), "03-07-2026");
+        EXPECT_EQ(reportDate(0, day), "");
+    }
+    QLocale::setDefault(before);
 }

@@ -154,10 +154,18 @@ TEST_F(ReportWindowTest, WindowsFitTheScreenAndShowTheirTextsWhole) {
     QSize reportSize;
     QSize chartsSize;
     std::vector<std::string> scrolling;
+    std::vector<std::string> logos;
     inModal["frmPumpReport"] = [&](QDialog& dialog) {
         auto& report = static_cast<frmPumpReport&>(dialog);
         QApplication::processEvents();
         reportSize = report.size();
+        // The logo beside the office and the second one under the pump model.
+        for (const char* name : {"Picture1", "Image1"}) {
+            const auto* logo = report.findChild<QLabel*>(name);
+            if (logo && logo->isVisible() && !logo->pixmap().isNull()) {
+                logos.push_back(name);
+            }
+        }
         for (QPlainTextEdit* box :
              {report.txtInputParameter, report.txtInputConstraint, report.txtPumpResult}) {
             if (box->verticalScrollBar()->maximum() > 0 ||
@@ -170,6 +178,7 @@ TEST_F(ReportWindowTest, WindowsFitTheScreenAndShowTheirTextsWhole) {
     inModal["frmGraphReport"] = [&](QDialog& dialog) { chartsSize = dialog.size(); };
     click(frm->btnShowReport);
     EXPECT_TRUE(scrolling.empty()) << scrolling.front();
+    EXPECT_EQ(logos, (std::vector<std::string>{"Picture1", "Image1"}));
     for (const QSize& size : {reportSize, chartsSize}) {
         EXPECT_GT(size.width(), 0);
         EXPECT_LE(size.width(), 1280);

@@ -40,12 +40,34 @@ TEST(GetNextWord, CutsWordsWithTheirBlank) {
 TEST(WrapText, BreaksBeforeTheWordThatDoesNotFit) {
     EXPECT_EQ(wrap("abc def\r\nx", 10), "abc def\r\nx"); // fits: unchanged
     EXPECT_EQ(wrap("abc def", 5), "abc \r\ndef");
-    EXPECT_EQ(wrap("abcdefgh ij", 5), "\r\nabcdefgh \r\nij");
     EXPECT_EQ(wrap("aa bb cc dd", 6), "aa bb \r\ncc dd");
 }
 
-TEST(WrapText, AnOverWideWordDoesNotBreakEveryLaterWord) {
-    EXPECT_EQ(wrap("a b verylongword c d e", 6), "a b \r\nverylongword \r\nc d e");
+TEST(WrapText, AWordWiderThanALineIsBrokenBetweenItsLetters) {
+    struct Case {
+        QString text;
+        double width;
+        QString wrapped;
+    };
+    const Case cases[] = {
+        // The first word is preceded by a break, as any word that does not fit; the blank
+        // that ends it stays at the end of its line.
+        {"abcdefgh ij", 5, "\r\nabcde\r\nfgh \r\nij"},
+        // Later words go on as usual.
+        {"a b verylongword c d e", 6, "a b \r\nverylo\r\nngword \r\nc d e"},
+        // A line break inside the word stands; the piece after it starts a fresh line.
+        {"xx abcdefg\r\nhi", 4, "xx \r\nabcd\r\nefg\r\nhi"},
+        // A letter outside the basic plane (two units wide here) is never split in two.
+        {QString("ab") + QString::fromUcs4(U"\U0001D400\U0001D401") + "cd", 4,
+         "\r\nab" + QString::fromUcs4(U"\U0001D400") + "\r\n" + QString::fromUcs4(U"\U0001D401") +
+             "cd"},
+    };
+    for (const Case& c : cases) {
+        const QString wrapped = wrap(c.text, c.width);
+        EXPECT_EQ(wrapped, c.wrapped) << c.text.toStdString();
+        // Only breaks were added: nothing typed is lost.
+        EXPECT_EQ(QString(wrapped).remove("\r\n"), QString(c.text).remove("\r\n"));
+    }
 }
 
 namespace {
@@ -97,11 +119,30 @@ TEST_F(PrintToPdf, TextLinesAndOfficeFooter) {
     EXPECT_FALSE(printer->fontBold());
     EXPECT_NEAR(printer->currentY(), 20 + 2 * line, 1e-6);
 
+    // The footer's top edge is where its block starts: the office's lines above two lines
+    // of the page number kept at the bottom of the printable area, measured in the
+    // footer's font; the caller's font stays.
+    printer->setFontSize(12);
+    const double top = officeFooterTop(*printer, *offices(), 1, "Page 1/2");
+    EXPECT_EQ(printer->fontSize(), 12);
+    printer->setFontSize(6);
+    printer->setFontBold(true);
+    const double footerLine = printer->textHeight("x");
+    EXPECT_NEAR(top, printer->scaleHeight() - 8 * footerLine, 1e-6); // the address has two
+    EXPECT_NEAR(officeFooterTop(*printer, *offices(), 2, "Page 1/2"),
+                printer->scaleHeight() - 7 * footerLine, 1e-6);
+    EXPECT_NEAR(officeFooterTop(*printer, *offices(), 99, "Page 1/2"),
+                printer->scaleHeight() - 2 * footerLine, 1e-6); // the page number alone
+    EXPECT_EQ(officeFooterTop(*printer, *test::emptyAnswer(), 1, "Page 1/2"),
+              printer->scaleHeight());
+    printer->setFontBold(false);
+
+    // The page number is printed last, from where the block ends; one of its lines stays
+    // free below it.
     printOfficeFooter(*printer, *offices(), 2, "Page 1/2");
     EXPECT_TRUE(printer->fontBold());
     EXPECT_EQ(printer->fontSize(), 6);
-    const double right = printer->textHeight("Page 1/2");
-    EXPECT_NEAR(printer->currentY(), printer->scaleHeight() - right, 1e-6);
+    EXPECT_NEAR(printer->currentY(), printer->scaleHeight() - footerLine, 1e-6);
     EXPECT_EQ(printer->pageCount(), 1);
     printer->endDoc();
     EXPECT_GT(QFile(file).size(), 0);

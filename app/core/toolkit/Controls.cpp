@@ -2,6 +2,7 @@
 
 #include "RuntimeError.h"
 
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace vorn {
@@ -101,6 +102,13 @@ int comboItemData(const QComboBox* combo, int index) {
 void setComboItemData(QComboBox* combo, int index, int data) {
     checkIndex(combo, index, errInvalidArrayIndex);
     combo->setItemData(index, data, Qt::UserRole);
+}
+
+void clearDefaultButtons(QWidget* window) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 } // namespace vorn

@@ -51,6 +51,13 @@ template <class T> T* control(const QObject* window, const QString& name) {
     return found;
 }
 
+// Takes the default-button role from every push button of `window`. A dialog makes its
+// buttons "auto default" and presses the first of them on Enter in a text box; in a window
+// whose buttons start work (a re-rating, a chart, a print, a save) Enter would then do what
+// the window does not show. Afterwards Enter presses no button; Space presses the focused
+// one.
+void clearDefaultButtons(QWidget* window);
+
 // Replaces the items by `items` (item data from `data` where given, else 0); no selection,
 // no signal.
 void fillCombo(QComboBox* combo, const QStringList& items, const QList<int>& data = {});

@@ -1,10 +1,14 @@
 #include "LineChart.h"
 
+#include "AxisTicks.h"
+
 #include <QChart>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -114,12 +118,9 @@ void LineChart::rebuildAxis() {
     for (const QPointF& p : regressionPoints()) {
         include(p.y());
     }
-    if (!any || low == high) {
-        low -= 1;
-        high += 1;
-    }
-    yAxis_->setRange(low, high);
-    yAxis_->applyNiceNumbers();
+    const AxisTicks ticks = niceAxisTicks(low, high);
+    yAxis_->setRange(ticks.min, ticks.max);
+    yAxis_->setTickCount(ticks.count);
 }
 
 void LineChart::placeAxisLabels() {
@@ -276,16 +277,67 @@ void LineChart::rebuildRegression() {
     }
 }
 
-// The chart is laid out at `layout` (the control's size) and scaled onto the target, so a
-// print shows what the screen shows.
-void LineChart::renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const {
+template <class Look> auto LineChart::laidOutAt(const QSizeF& layout, Look&& look) const {
     const QRectF old = chart_->geometry();
     chart_->setGeometry(QRectF(QPointF(0, 0), layout));
     if (chart_->layout() != nullptr) {
         chart_->layout()->activate();
     }
-    scene()->render(painter, target, QRectF(QPointF(0, 0), layout), Qt::IgnoreAspectRatio);
+    const auto seen = look();
     chart_->setGeometry(old);
+    return seen;
+}
+
+// The chart is laid out at `layout` (the control's size) and scaled onto the target, so a
+// print shows what the screen shows.
+void LineChart::renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const {
+    laidOutAt(layout, [&] {
+        scene()->render(painter, target, QRectF(QPointF(0, 0), layout), Qt::IgnoreAspectRatio);
+        return true;
+    });
+}
+
+bool LineChart::showsTextsWholeAt(const QSizeF& size) const {
+    return laidOutAt(size, [&] {
+        // The chart cuts a text that has no room to "..."; a title item may also reach
+        // beyond the chart instead.
+        QStringList wanted;
+        for (const QString& text : {title_, xAxisTitle(), yAxisTitle()}) {
+            if (!text.simplified().isEmpty()) {
+                wanted << text.simplified();
+            }
+        }
+        const QRectF bounds = QRectF(QPointF(0, 0), size).adjusted(-1, -1, 1, 1);
+        for (const QGraphicsItem* item : scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            // The x axis's own numbers are drawn transparent: they only keep room.
+            if (text == nullptr || !text->isVisible() || text->defaultTextColor().alpha() == 0) {
+                continue;
+            }
+            const QString shown = text->toPlainText().simplified();
+            if (shown.contains(QStringLiteral("...")) && !wanted.contains(shown)) {
+                return false;
+            }
+            if (bounds.contains(text->sceneBoundingRect())) {
+                wanted.removeOne(shown);
+            }
+        }
+        return wanted.isEmpty();
+    });
+}
+
+QSize LineChart::smallestWholeSize(const QSize& design) const {
+    // More room never cuts a text that less room showed whole: the smallest step that
+    // shows them is found by halving the steps in question.
+    constexpr int kSteps = 20;
+    const auto sizeAt = [&design](int step) { return QSizeF(design) * step / kSteps; };
+    int fits = 2 * kSteps;
+    int cut = kSteps / 5 - 1;
+    while (fits - cut > 1) {
+        const int step = (fits + cut) / 2;
+        (showsTextsWholeAt(sizeAt(step)) ? fits : cut) = step;
+    }
+    return sizeAt(fits).toSize();
 }
 
 void LineChart::renderTo(QPainter* painter, const QRectF& target) const {

@@ -3,7 +3,8 @@
 // series whose rows are equally spaced categories on the x axis, each with a label text and
 // a value (a NaN value is a point without value: it is left out and the line joins its
 // neighbours), titles for the chart and both axes, the series' legend text, and an optional
-// least-squares regression line drawn as a second series. The chart holds no engineering
+// least-squares regression line drawn as a second series. The value axis is labelled at
+// nice steps, 5 to 10 ticks over the values (AxisTicks.h). The chart holds no engineering
 // logic: it shows the values it is given.
 //
 // The x axis is a value axis over the row positions (row i at i + 1) whose own numbers are
@@ -80,6 +81,13 @@ public:
     // The points of the drawn regression line (x = row position from 1), empty when none.
     QList<QPointF> regressionPoints() const;
 
+    // True when the chart, laid out at `size` (pixels), shows its title and both axis titles
+    // whole inside its bounds and cuts none of its value labels short.
+    bool showsTextsWholeAt(const QSizeF& size) const;
+    // The smallest size of the shape of `design`, in steps of a twentieth of it from a fifth
+    // up to twice it, at which showsTextsWholeAt holds (twice `design` when none does).
+    QSize smallestWholeSize(const QSize& design) const;
+
     // A picture of the whole chart as shown (title, axes, titles, curve). `size` in screen
     // pixels (the control's size when empty); the image is drawn at `oversample` times that
     // resolution and carries the matching dots per metre, so it prints at the control's
@@ -96,6 +104,8 @@ private:
     void placeAxisLabels();
     void rebuildRegression();
     void renderLaidOut(QPainter* painter, const QRectF& target, const QSizeF& layout) const;
+    // Lays the chart out at `layout`, runs `look` and puts the chart back as it was.
+    template <class Look> auto laidOutAt(const QSizeF& layout, Look&& look) const;
 
     QChart* chart_;
     QLineSeries* series_;

@@ -18,6 +18,18 @@ char localeDecimalSeparator() {
     return point == QStringLiteral("\u066B") ? ',' : '.';
 }
 
+QString localeDateSeparator() {
+    bool quoted = false;
+    for (const QChar c : QLocale().dateFormat(QLocale::ShortFormat)) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && (c.isPunct() || c.isSymbol())) {
+            return QString(c);
+        }
+    }
+    return QStringLiteral("/");
+}
+
 void applyLocale() {
     setDecimalSeparator(localeDecimalSeparator());
     std::setlocale(LC_NUMERIC, "C");

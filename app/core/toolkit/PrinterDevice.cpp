@@ -1,6 +1,7 @@
 #include "PrinterDevice.h"
 
 #include "RuntimeError.h"
+#include "WholeFile.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorn {
 
@@ -31,8 +33,18 @@ std::unique_ptr<QPagedPaintDevice> askForPrinter(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;
     }
-    return printer;
+    return printedWhole(std::move(printer));
 }
+
+// Runs its function when the scope ends, however it ends.
+template <class F> struct AtExit {
+    explicit AtExit(F fn) : f(std::move(fn)) {}
+    F f;
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    ~AtExit() { f(); }
+};
+template <class F> AtExit(F) -> AtExit<F>;
 
 PrinterFactory& factory() {
     static PrinterFactory current = askForPrinter;
@@ -44,7 +56,11 @@ PrinterDevice::PrinterDevice(std::unique_ptr<QPagedPaintDevice> device)
     : device_(std::move(device)), font_(QGuiApplication::font().family(), 10) {}
 
 PrinterDevice::~PrinterDevice() {
-    endDoc();
+    try {
+        endDoc();
+    } catch (const std::exception&) {
+        // Whoever needs to know ends the document first.
+    }
 }
 
 void PrinterDevice::setScaleMode(int /*mode*/) {}
@@ -106,9 +122,54 @@ QPainter& PrinterDevice::painter() {
 }
 
 void PrinterDevice::breakPageIfNeeded(double height) {
-    if (y_ + height > scaleHeight() + kTolerance && y_ > 0) {
+    if (flow_) {
+        if (y_ + height > flow_->bottom + kTolerance) {
+            turnFlowPage();
+        }
+    } else if (y_ + height > scaleHeight() + kTolerance && y_ > 0) {
         newPage();
     }
+}
+
+void PrinterDevice::turnFlowPage() {
+    // The footer that the turn prints goes below the flow's bottom; the text that waits
+    // keeps its place on the line and its font.
+    std::optional<PageFlow> flow = std::exchange(flow_, std::nullopt);
+    const AtExit back{[&, x = x_, font = font_] {
+        flow_ = std::move(flow);
+        x_ = x;
+        font_ = font;
+    }};
+    flow->turnPage();
+}
+
+void PrinterDevice::setPageFlow(PageFlow flow) {
+    flow_ = std::move(flow);
+}
+
+void PrinterDevice::endPageFlow() {
+    flow_.reset();
+}
+
+void PrinterDevice::keepTogether(double height) {
+    if (flow_ && y_ + height > flow_->bottom + kTolerance) {
+        turnFlowPage();
+    }
+}
+
+int PrinterDevice::rehearse(const std::function<void()>& print) {
+    const AtExit back{[&, x = x_, y = y_, font = font_, pages = pages_, flow = flow_] {
+        x_ = x;
+        y_ = y;
+        font_ = font;
+        pages_ = pages;
+        flow_ = flow;
+        rehearsing_ = false;
+    }};
+    rehearsing_ = true;
+    pages_ = 1;
+    print();
+    return pages_;
 }
 
 void PrinterDevice::drawLine(const QString& line) {
@@ -117,6 +178,10 @@ void PrinterDevice::drawLine(const QString& line) {
         // Only drawn text starts a new page, so empty lines past the bottom leave no blank
         // page behind.
         breakPageIfNeeded(height);
+        if (rehearsing_) {
+            y_ += height;
+            return;
+        }
         QPainter& p = painter();
         p.setFont(font_);
         const QFontMetricsF metrics(font_, device_.get());
@@ -146,6 +211,9 @@ void PrinterDevice::paintPicture(const QImage& picture, double x, double y) {
 }
 
 void PrinterDevice::paintPicture(const QImage& picture, double x, double y, double w, double h) {
+    if (rehearsing_) {
+        return;
+    }
     QPainter& p = painter();
     const double dpmmX = device_->logicalDpiX() / kMmPerInch;
     const double dpmmY = unitsPerMm();
@@ -153,6 +221,12 @@ void PrinterDevice::paintPicture(const QImage& picture, double x, double y, doub
 }
 
 void PrinterDevice::newPage() {
+    if (rehearsing_) {
+        ++pages_;
+        x_ = 0;
+        y_ = 0;
+        return;
+    }
     painter();
     device_->newPage();
     ++pages_;
@@ -161,10 +235,41 @@ void PrinterDevice::newPage() {
 }
 
 void PrinterDevice::endDoc() {
-    if (painter_.isActive()) {
-        painter_.end();
+    if (rehearsing_ || ended_) {
+        return;
     }
     ended_ = true;
+    if (!painter_.isActive()) {
+        return; // nothing was printed
+    }
+    if (!painter_.end()) {
+        throw RuntimeError(errPrinter, "Printer error");
+    }
+    if (const auto* file = dynamic_cast<const PdfFile*>(device_.get())) {
+        file->save();
+    }
+}
+
+PdfFile::PdfFile(const QString& fileName) : QPdfWriter(&pages), fileName_(fileName) {
+    pages.open(QIODevice::WriteOnly);
+}
+
+void PdfFile::save() const {
+    writeFileWhole(fileName_, pages.data());
+}
+
+std::unique_ptr<QPagedPaintDevice> printedWhole(std::unique_ptr<QPrinter> printer) {
+    // The printer's own PDF output writes as it goes and keeps quiet about a file it could
+    // not finish: the same pages go to a PdfFile instead.
+    if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty()) {
+        return printer;
+    }
+    auto file = std::make_unique<PdfFile>(printer->outputFileName());
+    file->setResolution(printer->resolution());
+    file->setPageLayout(printer->pageLayout());
+    file->setCreator(printer->creator());
+    file->setTitle(printer->docName());
+    return file;
 }
 
 PrinterFactory setPrinterFactory(PrinterFactory next) {
@@ -182,7 +287,7 @@ std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent) {
 }
 
 std::unique_ptr<QPagedPaintDevice> makePdfDevice(const QString& fileName) {
-    auto writer = std::make_unique<QPdfWriter>(fileName);
+    auto writer = std::make_unique<PdfFile>(fileName);
     writer->setResolution(300);
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));

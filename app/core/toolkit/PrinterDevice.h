@@ -9,20 +9,28 @@
 // (a transform would scale the fonts a second time).
 //
 // A print that runs past the bottom of the printable area starts a new page by itself and
-// continues at its top, as a line printer does. Only text that is
-// drawn breaks the page: empty lines past the bottom just move the position, so they leave
-// no blank page behind.
+// continues at its top, as a line printer does. A print whose pages end with a footer sets
+// a page flow instead: the page then ends where the footer begins, and the print's own
+// page turn finishes it. Only text that is drawn breaks the page: empty lines past the
+// bottom just move the position, so they leave no blank page behind.
+//
+// A rehearsal runs a print without putting anything on paper, so that the print knows how
+// many pages it takes ("Page n/N") before it prints the first.
 #include "HookScope.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace vorn {
@@ -31,10 +39,10 @@ class PrinterDevice {
 public:
     static constexpr int kScaleMillimetres = 6;
 
-    // Prints onto `device` (a QPrinter for real printing, a QPdfWriter for files), which the
+    // Prints onto `device` (a QPrinter for real printing, a PdfFile for files), which the
     // printer owns from now on. The font starts as the application's font at 10 points.
     explicit PrinterDevice(std::unique_ptr<QPagedPaintDevice> device);
-    ~PrinterDevice(); // ends the document when endDoc was not called
+    ~PrinterDevice(); // ends the document when endDoc was not called, quietly
     PrinterDevice(const PrinterDevice&) = delete;
     PrinterDevice& operator=(const PrinterDevice&) = delete;
 
@@ -76,7 +84,28 @@ public:
 
     // Ends the page and starts the next; the position goes back to (0, 0).
     void newPage();
-    // Ends the document: the pages go to the printer (or file). Later calls do nothing.
+
+    // While a flow is set, a line of text whose bottom would come below `bottom` mm first
+    // calls `turnPage`, which finishes the page (its footer), starts the next and leaves the
+    // position where the text goes on; the line then prints there at its own x and in its
+    // own font. The flow is off while `turnPage` runs.
+    struct PageFlow {
+        double bottom = 0;
+        std::function<void()> turnPage;
+    };
+    void setPageFlow(PageFlow flow);
+    void endPageFlow();
+    // Turns the page now when `height` mm of text would not fit above the flow's bottom, so
+    // that a heading stays with the lines under it.
+    void keepTogether(double height);
+
+    // Runs `print` without drawing or starting pages on the device; it measures, places and
+    // turns pages as on paper. Gives how many pages it took, counting the one in progress;
+    // position, font, flow and page count are as before afterwards.
+    int rehearse(const std::function<void()>& print);
+    // Ends the document: the pages go to the printer (or file). Later calls do nothing. A
+    // printer that does not take the document, or a PDF file that cannot be written whole
+    // (PdfFile), throws RuntimeError with the reason.
     void endDoc();
 
     // Pages begun so far (1 once anything was printed or a page was started).
@@ -88,6 +117,7 @@ private:
     double unitsPerMm() const;
     double lineHeight() const;
     void breakPageIfNeeded(double height);
+    void turnFlowPage();
     void drawLine(const QString& line);
 
     std::unique_ptr<QPagedPaintDevice> device_;
@@ -97,19 +127,47 @@ private:
     double y_ = 0;
     int pages_ = 0;
     bool ended_ = false;
+    bool rehearsing_ = false;
+    std::optional<PageFlow> flow_;
+};
+
+namespace detail {
+struct PdfPages {
+    QBuffer pages;
+};
+} // namespace detail
+
+// A PDF document for a file: the pages are made in memory and the file is written whole
+// when the document ends (PrinterDevice::endDoc), so a file that cannot be written (a full
+// disk) is told with its reason and leaves no half-written file behind.
+class PdfFile : private detail::PdfPages, public QPdfWriter {
+public:
+    explicit PdfFile(const QString& fileName);
+    QString fileName() const { return fileName_; }
+    // Writes the pages made so far to the file (writeFileWhole); RuntimeError 75 with the
+    // reason when it cannot.
+    void save() const;
+
+private:
+    QString fileName_;
 };
 
 // Where printed pages go. The program's default shows the printer dialog and returns the
-// chosen printer; tests install a factory that writes a PDF file. A factory cancels by
-// returning nullptr (or throwing RuntimeError 32755).
+// chosen printer, or a PdfFile where the user chose to print to a PDF file; tests install
+// a factory that writes a PDF file. A factory cancels by returning nullptr (or throwing
+// RuntimeError 32755).
 using PrinterFactory = std::function<std::unique_ptr<QPagedPaintDevice>(QWidget* parent)>;
 PrinterFactory setPrinterFactory(PrinterFactory factory); // empty restores the dialog
+
+// The printer the user chose, or a PdfFile with its file name, page layout and resolution
+// where the user chose to print to a PDF file.
+std::unique_ptr<QPagedPaintDevice> printedWhole(std::unique_ptr<QPrinter> printer);
 
 // The printer dialog step: asks where to print (through the installed factory) and returns
 // the printer ready to print. Cancel throws RuntimeError 32755 and nothing is printed.
 std::unique_ptr<PrinterDevice> choosePrinter(QWidget* parent = nullptr);
 
-// A PDF writer on `fileName`: A4 portrait, 10 mm margins, 300 dpi.
+// A PdfFile on `fileName`: A4 portrait, 10 mm margins, 300 dpi.
 std::unique_ptr<QPagedPaintDevice> makePdfDevice(const QString& fileName);
 // A factory that hands out makePdfDevice(fileName) for tests and file output.
 PrinterFactory pdfPrinterFactory(const QString& fileName);

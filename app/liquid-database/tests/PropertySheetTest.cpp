@@ -1,6 +1,7 @@
 // The property sheets show and print the program's logo, and print on the default printer
 // when the printer dialog fails for another reason than Cancel.
 #include "PropertySheet.h"
+#include "FileSizeLimit.h"
 #include "PrinterDevice.h"
 #include "RuntimeError.h"
 #include "TestHooks.h"
@@ -61,6 +62,21 @@ TEST_F(PropertySheetTest, PrintsThroughTheChosenPrinterWithTheLogo) {
     sheet.btnPrint_Click();
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(PropertySheetTest, APdfFileThatCannotBeWrittenWholeIsTold) {
+    frmLiquidProperty sheet;
+    sheet.setWindowTitle("Liquid: Water");
+    sheet.richtxtGeneralLiquidInformation->setPlainText("Density:  998\n\n");
+    {
+        PrinterFactoryScope printer(pdfPrinterFactory(pdf));
+        const test::FileSizeLimit nearlyFull(4 * 1024);
+        sheet.btnPrint_Click();
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"The sheet could not be printed. Cannot "
+                                                         "write \"" +
+                                                         pdf.toStdString() + "\": File too large"});
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 TEST_F(PropertySheetTest, AFailingPrinterDialogPrintsOnTheDefaultPrinter) {

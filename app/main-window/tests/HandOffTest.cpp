@@ -122,17 +122,28 @@ TEST_F(HandOffTest, SizingPictureFollowsTheFamilyAndOpensTheWorkbook) {
         EXPECT_EQ(!picture->isHidden(), shown) << family.toStdString();
     }
 
-    UrlRecorder desktop;
+    chooseFamily("Arvik ZEM");
+    page()->cbPumpFamily_LostFocus();
     SettingsFake settings; // no address stored: the documented default
-    page()->imgZEMSizing_Click();
-    settings.set("VORN", "Links", "ZEMSizing", "https://example.invalid/other.xlsx");
-    page()->imgZEMSizing_Click();
-    const QStringList expected = {"https://example.invalid/zem-sizing.xlsx",
-                                  "https://example.invalid/other.xlsx"};
-    ASSERT_EQ(desktop.opened.size(), 2);
-    EXPECT_EQ(desktop.opened[0].toString(), expected[0]);
-    EXPECT_EQ(desktop.opened[1].toString(), expected[1]);
-    EXPECT_TRUE(messages.messages.empty());
+    {
+        UrlRecorder desktop;
+        QTest::mouseClick(picture, Qt::LeftButton);
+        settings.set("VORN", "Links", "ZEMSizing", "https://example.invalid/other.xlsx");
+        QTest::mouseClick(picture, Qt::LeftButton);
+        const QStringList expected = {"https://example.invalid/zem-sizing.xlsx",
+                                      "https://example.invalid/other.xlsx"};
+        ASSERT_EQ(desktop.opened.size(), 2);
+        EXPECT_EQ(desktop.opened[0].toString(), expected[0]);
+        EXPECT_EQ(desktop.opened[1].toString(), expected[1]);
+        EXPECT_TRUE(messages.messages.empty());
+    }
+
+    // A desktop that cannot open the address (here: no program for it at all) is told, with
+    // the address, once per click.
+    QTest::mouseClick(picture, Qt::LeftButton);
+    ASSERT_EQ(messageTexts().size(), 1U);
+    EXPECT_NE(messageTexts()[0].find("https://example.invalid/other.xlsx"), std::string::npos);
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
 }
 
 #include "HandOffTest.moc"

@@ -91,6 +91,23 @@ TEST(LineChart, WordWrapBreaksAWideTitleBetweenWordsAndKeepsItsText) {
     EXPECT_EQ(chart.chart()->title(), title);
 }
 
+TEST(LineChart, TextsAreWholeOnlyWhereTheyHaveRoom) {
+    LineChart chart;
+    chart.setTitleWordWrap(true);
+    chart.setTitleText("Working Point: 12.35 HP | 960 RPM Visc: 100 Cps | Press: 72.5 PSI");
+    chart.setXAxisTitle("Shaft speed (RPM)");
+    chart.setYAxisTitle("Power (HP)");
+    chart.setData({"0", "50", "100", "150"}, {0, 5, 12, 26});
+    EXPECT_TRUE(chart.showsTextsWholeAt({600, 400}));
+    EXPECT_FALSE(chart.showsTextsWholeAt({120, 300})); // the x axis title is cut
+    EXPECT_FALSE(chart.showsTextsWholeAt({600, 90}));  // the y axis title is cut
+    const QSize smallest = chart.smallestWholeSize({400, 300});
+    EXPECT_TRUE(chart.showsTextsWholeAt(smallest));
+    EXPECT_FALSE(chart.showsTextsWholeAt(QSizeF(smallest) - QSizeF(20, 15))) << "one step less";
+    EXPECT_LT(smallest.width(), 400);
+    EXPECT_EQ(smallest.width() * 3, smallest.height() * 4); // the design's shape
+}
+
 TEST(LineChart, PictureHasTheControlsPhysicalSizeAndShowsTheCurve) {
     LineChart chart;
     chart.resize(300, 200);

@@ -75,6 +75,91 @@ TEST(PrinterDevice, PrintMovesToTheNextLineAndBreaksPagesPastTheBottom) {
     EXPECT_EQ(countPages(path), 2);
 }
 
+TEST(PrinterDevice, PageFlowTurnsThePageBeforeALineWouldPassItsBottom) {
+    const QString path = tempPdf("flow.pdf");
+    PrinterDevice printer(makePdfDevice(path));
+    printer.setFontSize(12);
+    const double line = printer.textHeight("x");
+    int turns = 0;
+    double footerY = 0;
+    auto print = [&] {
+        printer.setPageFlow({100, [&] {
+                                 ++turns;
+                                 printer.setFontSize(6); // the footer's own font and place
+                                 printer.setCurrentY(110);
+                                 printer.print("Footer");
+                                 footerY = printer.currentY();
+                                 printer.newPage();
+                                 printer.setCurrentY(30);
+                             }});
+        printer.setCurrentY(100 - 2 * line);
+        printer.print("fits");
+        printer.print("fits exactly"); // its bottom is the flow's bottom
+        printer.print();               // an empty line turns no page
+        printer.setCurrentX(20);
+        printer.print("goes on");
+        printer.endPageFlow();
+    };
+    // A rehearsal counts the pages and leaves everything as it was.
+    printer.setCurrentY(5);
+    EXPECT_EQ(printer.rehearse(print), 2);
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(printer.pageCount(), 0);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 5);
+    EXPECT_EQ(printer.fontSize(), 12);
+
+    print();
+    EXPECT_EQ(turns, 2);
+    EXPECT_NEAR(footerY, 110 + printer.textHeight("x") * 6 / 12, 0.2); // printed in 6 pt
+    // The waiting line printed at the top of the new page, in its own font.
+    EXPECT_NEAR(printer.currentY(), 30 + line, 1e-9);
+    EXPECT_EQ(printer.fontSize(), 12);
+    EXPECT_EQ(printer.pageCount(), 2);
+
+    // A heading kept with its text: not enough room left turns the page at once.
+    printer.setPageFlow({100, [&] {
+                             printer.newPage();
+                             printer.setCurrentY(30);
+                         }});
+    printer.setCurrentY(95);
+    printer.keepTogether(3);
+    EXPECT_EQ(printer.pageCount(), 2);
+    printer.keepTogether(2 * line);
+    EXPECT_EQ(printer.pageCount(), 3);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 30);
+    printer.endPageFlow();
+    printer.endDoc();
+    EXPECT_EQ(countPages(path), 3);
+}
+
+TEST(PrinterDevice, PrintingToAPdfFileWritesTheFileWhole) {
+    const QString path = tempPdf("to-file.pdf");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    const QPageLayout layout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer->setPageLayout(layout);
+    const int resolution = printer->resolution();
+    std::unique_ptr<QPagedPaintDevice> device = printedWhole(std::move(printer));
+    const auto* file = dynamic_cast<const PdfFile*>(device.get());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->fileName(), path);
+    EXPECT_TRUE(file->pageLayout().isEquivalentTo(layout));
+    EXPECT_EQ(file->resolution(), resolution);
+    PrinterDevice pages(std::move(device));
+    pages.print("Page 1/1");
+    EXPECT_FALSE(QFile::exists(path)) << "written when the document ends";
+    pages.endDoc();
+    EXPECT_EQ(countPages(path), 1);
+
+    // A printer that prints on paper stays the printer.
+    auto paper = std::make_unique<QPrinter>();
+    paper->setOutputFileName({});
+    const QPrinter* chosen = paper.get();
+    EXPECT_EQ(printedWhole(std::move(paper)).get(), chosen);
+}
+
 TEST(PrinterDevice, DialogStepCancelsWithErrorNumberAndPrintsNothing) {
     const QString path = tempPdf("cancel.pdf");
     {
