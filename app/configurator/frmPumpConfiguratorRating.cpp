@@ -67,7 +67,7 @@ RatingInput ratingInput(frmPumpConfigurator& frm) {
 }
 
 // The stored points of a graph at a shear rate, in mPa s, with the shear rates they span; a
-// graph without points is told.
+// graph without points, or with more than a graph may hold, is told.
 GraphViscosity storedGraph(int graphId) {
     return [graphId](double shearRate) -> std::optional<GraphReading> {
         std::optional<double> viscosity;
@@ -76,6 +76,10 @@ GraphViscosity storedGraph(int graphId) {
             const ResultSetPtr points = oDataMapper->getRecord(
                 "ViscosityGraphId=" + integerToText(graphId) + " order by XCoord",
                 "ViscosityCoord");
+            if (graphIsCut(*points)) {
+                showInformation(tooManyPointsMessage("The results are not updated from it."));
+                return std::nullopt;
+            }
             viscosity = interpolateViscosity(*points, shearRate, *oCalculator);
             span = shearRateSpan(*points);
         }

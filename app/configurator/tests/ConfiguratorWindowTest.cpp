@@ -4,6 +4,7 @@
 #include "FlexGridView.h"
 #include "LineChart.h"
 #include "PumpGrid.h"
+#include "Sqlite.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -130,6 +131,23 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsAtTheViscosityOfAGraph) {
     EXPECT_NE(cell(*frm, kSpeedColumn), speed);
     EXPECT_EQ(frm->txtChangeRPM->text(), speedBox);
     EXPECT_FALSE(frm->isBlinking());
+
+    // A graph of more points than a graph may hold (only another program can store one) is
+    // refused whole, not read in part.
+    messages.messages.clear();
+    const QString rerated = frm->txtInputDynamicViscositySI->text();
+    const QString reratedSpeed = cell(*frm, kSpeedColumn);
+    SqliteConnection::openExisting(dbPath).execute(
+        "INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+        "SELECT " +
+        std::to_string(comboItemData(frm->cbViscosityGraph, 0)) + ", 1000 + i, 2000 FROM n");
+    QTest::mouseClick(frm->btnComputeNewViscosity, Qt::LeftButton);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{
+                                  "This graph holds more than 999 points, more than the editor "
+                                  "can show. The results are not updated from it."});
+    EXPECT_EQ(frm->txtInputDynamicViscositySI->text(), rerated);
+    EXPECT_EQ(cell(*frm, kSpeedColumn), reratedSpeed);
 }
 
 TEST_F(ConfiguratorWindowTest, ShowReportWearsTheActiveBorderColour) {
