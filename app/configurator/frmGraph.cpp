@@ -8,6 +8,7 @@
 #include "PrinterDevice.h"
 #include "Printing.h"
 #include "RuntimeError.h"
+#include "ScreenPlacement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -53,6 +54,18 @@ frmGraph::frmGraph(QWidget* parent) : QDialog(parent) {
 
 void frmGraph::displayRegressionLine(bool bValue) {
     MSChart1->setStatLineFlag(bValue ? LineChart::kStatLineRegression : LineChart::kStatLineNone);
+}
+
+bool frmGraph::event(QEvent* event) {
+    // A dialog is centred on its opener before the window manager has framed it; a tool
+    // window taller than its opener can so end up with its small title bar above the
+    // screen. Once the window is framed (it is active then) the whole frame is put back on
+    // the screen.
+    if (event->type() == QEvent::WindowActivate && !placed_) {
+        placed_ = true;
+        keepOnScreen(this);
+    }
+    return QDialog::event(event);
 }
 
 void frmGraph::showEvent(QShowEvent* event) {

@@ -33,6 +33,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool placed_ = false;
 };
 
 } // namespace vorn

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -260,4 +261,17 @@ TEST_F(CurveWindowTest, CancelledOrFailedPrint) {
                                        file.toStdString() + "\": File too large"});
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(graph.btnPrint->isEnabled());
+}
+
+// Centred on a short opener near the screen's top, a curve window can start with its title
+// bar above the screen; once it is active it stands whole on the screen.
+TEST(CurveWindowPlacement, AWindowAboveTheScreenComesBackWhenActive) {
+    frmGraph graph;
+    graph.move(40, -300);
+    graph.show();
+    QApplication::setActiveWindow(&graph);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
+    const QRect available = graph.screen()->availableGeometry();
+    EXPECT_GE(graph.frameGeometry().top(), available.top());
+    EXPECT_EQ(graph.frameGeometry().left(), 40); // moved up only
 }
