@@ -19,12 +19,6 @@ constexpr double kContinuedTop = 35;
 // What the text keeps clear above the footer, so that the two do not read as one.
 constexpr double kFooterGap = 5;
 
-// The charts window's controls, in twips.
-constexpr double kChartHeight = 5055;
-constexpr double kNpshChartWidth = 5535;
-constexpr double kPowerChartWidth = 5415;
-constexpr double kCapacityChartWidth = 10935;
-
 double mm(double twips) {
     return twips / kTwipsPerMm;
 }
@@ -181,15 +175,20 @@ void printChartsPage(PrinterDevice& printer, const PrintedReport& report, Steps&
 } // namespace
 
 ReportChartPlaces reportChartPlaces(double pageWidth) {
-    const double height = mm(kChartHeight);
+    const double height = mm(frmGraphReport::kCapacityChartTwips.height());
     auto width = [pageWidth](double wanted, double x) {
         return std::max(0.0, std::min(wanted, pageWidth - x));
     };
     return {{"NPSHr(rpm)",
              {20, 45},
-             {0, 50, std::min(width(mm(kNpshChartWidth), 0), kNpshWidth), height}},
-            {"P(rpm)", {100, 45}, {90, 50, width(mm(kPowerChartWidth), 90), height}},
-            {"Q(p)", {20, 145}, {0, 150, width(mm(kCapacityChartWidth), 0), height}}};
+             {0, 50, std::min(width(mm(frmGraphReport::kNpshChartTwips.width()), 0), kNpshWidth),
+              height}},
+            {"P(rpm)",
+             {100, 45},
+             {90, 50, width(mm(frmGraphReport::kPowerChartTwips.width()), 90), height}},
+            {"Q(p)",
+             {20, 145},
+             {0, 150, width(mm(frmGraphReport::kCapacityChartTwips.width()), 0), height}}};
 }
 
 PrintOutcome printReportPages(PrinterDevice& printer, const PrintedReport& report) {

@@ -78,11 +78,11 @@ void frmGraphReport::Form_Load() {
 }
 
 void frmGraphReport::showEvent(QShowEvent* event) {
-    // Each chart's size in the designed window, in twips, in the order of charts_.
-    static constexpr std::array<QSize, 3> kDesign = {{{10935, 5055}, {5415, 5055}, {5535, 5055}}};
+    // Each chart's size in the designed window, in the order of charts_.
+    static constexpr std::array<QSize, 3> kDesign = {kCapacityChartTwips, kPowerChartTwips,
+                                                     kNpshChartTwips};
     for (std::size_t i = 0; i < std::size(charts_); ++i) {
-        const QSize design(vorn::twipsToPixels(kDesign[i].width()),
-                           vorn::twipsToPixels(kDesign[i].height()));
+        const QSize design = vorn::twipsToPixels(kDesign[i]);
         charts_[i]->setMinimumSize(charts_[i]->smallestWholeSize(design));
     }
     QDialog::showEvent(event);

@@ -5,6 +5,7 @@
 #include "ReportTexts.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +43,12 @@ ReportWorkingPoint reportWorkingPoint(frmPumpConfigurator& configurator);
 class frmGraphReport : public QDialog {
     Q_OBJECT
 public:
+    // The charts' sizes in the designed window, in twips; the print and the document place
+    // the charts' pictures at these sizes.
+    static constexpr QSize kCapacityChartTwips{10935, 5055}; // MSChart1
+    static constexpr QSize kPowerChartTwips{5415, 5055};     // MSChart2
+    static constexpr QSize kNpshChartTwips{5535, 5055};      // MSChart3
+
     explicit frmGraphReport(QWidget* parent = nullptr);
 
     void Form_Load();

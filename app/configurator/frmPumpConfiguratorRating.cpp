@@ -73,9 +73,7 @@ GraphViscosity storedGraph(int graphId) {
         std::optional<double> viscosity;
         std::optional<std::pair<double, double>> span;
         if (oDataMapper && oCalculator) {
-            const ResultSetPtr points = oDataMapper->getRecord(
-                "ViscosityGraphId=" + integerToText(graphId) + " order by XCoord",
-                "ViscosityCoord");
+            const ResultSetPtr points = readStoredGraphPoints(graphId);
             if (graphIsCut(*points)) {
                 showInformation(tooManyPointsMessage("The results are not updated from it."));
                 return std::nullopt;

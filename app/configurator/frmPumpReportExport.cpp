@@ -27,16 +27,10 @@ using namespace vorn;
 
 namespace {
 
-// Sizes of the report charts window's charts, in twips. The capacity chart spans that
-// window (10935 twips), wider than the page's text: at 400 pt (8000 twips) it stays on the
-// page where the document moves it, 50 pt from the left margin.
-constexpr QSize kNpshChartTwips(5535, 5055);
-constexpr QSize kPowerChartTwips(5415, 5055);
-constexpr QSize kCapacityChartTwips(8000, 5055);
-
-QSize pixelsOf(QSize twips) {
-    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
-}
+// The capacity chart spans the charts window, wider than the page's text: at 400 pt (8000
+// twips) it stays on the page where the document moves it, 50 pt from the left margin. The
+// other two keep their size in the window.
+constexpr QSize kCapacityChartTwips(8000, frmGraphReport::kCapacityChartTwips.height());
 
 // The charts of the export: a new hidden charts window in oGraphReport, its curves computed
 // anew and titled with the working point. It stays there after the export, in place of the
@@ -95,9 +89,10 @@ ReportDocumentContent reportDocumentContent(frmPumpReport& report) {
     content.results = report.txtPumpResult->toPlainText();
     content.officeBlock = officeBlockOf(report);
     content.logoFile = logoFilePath();
-    content.power = chartPicture(*charts.MSChart2(), pixelsOf(kPowerChartTwips));
-    content.npsh = chartPicture(*charts.MSChart3(), pixelsOf(kNpshChartTwips));
-    content.capacity = chartPicture(*charts.MSChart1(), pixelsOf(kCapacityChartTwips));
+    content.power =
+        chartPicture(*charts.MSChart2(), twipsToPixels(frmGraphReport::kPowerChartTwips));
+    content.npsh = chartPicture(*charts.MSChart3(), twipsToPixels(frmGraphReport::kNpshChartTwips));
+    content.capacity = chartPicture(*charts.MSChart1(), twipsToPixels(kCapacityChartTwips));
     return content;
 }
 

@@ -117,6 +117,14 @@ std::pair<int, int> pointColumns(const CResultSet& points) {
 
 } // namespace
 
+ResultSetPtr readStoredGraphPoints(long long graphId) {
+    if (!oDataMapper) {
+        return {};
+    }
+    return oDataMapper->getRecord("ViscosityGraphId=" + integerToText(graphId) + " order by XCoord",
+                                  "ViscosityCoord");
+}
+
 bool graphIsCut(const CResultSet& points) {
     return points.getNumberOfRows() > kMaxGraphPoints;
 }
@@ -185,8 +193,7 @@ double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
     std::optional<double> viscosity;
     const auto id = wholeNumberOf(graphId);
     if (id && oDataMapper && oCalculator) {
-        const ResultSetPtr points = oDataMapper->getRecord(
-            "ViscosityGraphId=" + integerToText(*id) + " order by XCoord", "ViscosityCoord");
+        const ResultSetPtr points = readStoredGraphPoints(*id);
         if (graphIsCut(*points)) {
             showInformation(tooManyPointsMessage("No viscosity is read from it."));
             return 0.0;

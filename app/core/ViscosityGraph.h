@@ -42,6 +42,10 @@ bool graphIsCut(const CResultSet& points);
 // ("It cannot be modified here.").
 QString tooManyPointsMessage(const QString& consequence);
 
+// The stored points of graph `graphId`: its "ViscosityCoord" rows sorted by shear rate,
+// read through the shared gateway; nullptr without one.
+ResultSetPtr readStoredGraphPoints(long long graphId);
+
 // The viscosity at `shearRate` from the points of a "ViscosityCoord" answer (columns
 // "XCoord" and "YCoord", rows sorted by shear rate): the point's own value at an exact
 // shear rate, else the line through the two bracketing points, or through the first two or

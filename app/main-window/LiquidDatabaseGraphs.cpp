@@ -30,13 +30,6 @@ ResultSetPtr readGraph(int graphId) {
                        : ResultSetPtr{};
 }
 
-ResultSetPtr readGraphPoints(int graphId) {
-    return oDataMapper ? oDataMapper->getRecord("ViscosityGraphId=" + std::to_string(graphId) +
-                                                    " order by XCoord",
-                                                "ViscosityCoord")
-                       : ResultSetPtr{};
-}
-
 bool hasRows(const ResultSetPtr& rs) {
     return rs && rs->getNumberOfRows() > 0;
 }
@@ -97,7 +90,7 @@ void LiquidDatabasePage::btnModifyViscoData_Click() {
     const int graphId = chosenGraphId();
     // Stored points in ascending shear rate. The editor shows every one of them, so that
     // saving the graph again drops none; a graph longer than the editor holds is refused.
-    const ResultSetPtr points = readGraphPoints(graphId);
+    const ResultSetPtr points = readStoredGraphPoints(graphId);
     const int count = hasRows(points) ? points->getNumberOfRows() : 0;
     if (points && graphIsCut(*points)) {
         showInformation(tooManyPointsMessage("It cannot be modified here."));
@@ -151,7 +144,7 @@ void LiquidDatabasePage::btnTestViscoData_Click() {
     const std::optional<int> graphId =
         graphs ? wholeGraphId(graphs->getElement(cbViscosityGraph->currentIndex(), 0))
                : std::nullopt;
-    const ResultSetPtr points = graphId ? readGraphPoints(*graphId) : ResultSetPtr{};
+    const ResultSetPtr points = graphId ? readStoredGraphPoints(*graphId) : ResultSetPtr{};
     switch (points ? testViscosityGraph(*points) : GraphTest::NoData) {
     case GraphTest::NoData:
         showExclamation("This graph contains no data.");
@@ -174,7 +167,7 @@ void LiquidDatabasePage::btnViscosityList_Click() {
         return;
     }
     const int graphId = chosenGraphId();
-    const ResultSetPtr points = readGraphPoints(graphId);
+    const ResultSetPtr points = readStoredGraphPoints(graphId);
     if (!hasRows(points)) {
         showExclamation("This graph contains no data.");
         return;

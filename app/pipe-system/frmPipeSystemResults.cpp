@@ -50,9 +50,7 @@ std::optional<PipeSystemResult> frmPipeSystem::calculate() {
         ResultSetPtr coords;
         if (graphs != nullptr && graphs->currentIndex() >= 0 && oDataMapper) {
             const int graphId = comboItemData(graphs, graphs->currentIndex());
-            coords = oDataMapper->getRecord("ViscosityGraphId=" + std::to_string(graphId) +
-                                                " order by XCoord",
-                                            "ViscosityCoord");
+            coords = readStoredGraphPoints(graphId);
         }
         liquid.graph =
             coords ? graphPointsForCalculation(*coords) : CVornCalculator::PointArray(1, {0, 0, 0});

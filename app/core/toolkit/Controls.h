@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ namespace vorn {
 // Window layouts are given in twips (1/1440 inch); on the screen 15 twips make one pixel.
 constexpr int twipsToPixels(int twips) {
     return (twips + 7) / 15;
+}
+constexpr QSize twipsToPixels(QSize twips) {
+    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
 }
 // Places `widget` at left, top with width and height, all in twips.
 void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
