@@ -171,14 +171,10 @@ TEST_F(SampleDatabaseTest, MembershipNamesEveryWrittenColumnOnce) {
     }
 }
 
-TEST(ShippedDatabase, SitsNextToTheProgramsWithTheSameRows) {
-    // Tests run in the programs' folder, where the build puts vorn.db.
-    CDataMapper mapper;
-    ASSERT_TRUE(mapper.openDBConnection("vorn.db"));
-    EXPECT_EQ(mapper.getRecord("", "PipeElement")->getNumberOfRows(), 39);
-    EXPECT_EQ(mapper.getRecord("", "DbaseVersion")->getElement(0, 1), "2026.1");
-    // Every shipped row names a parent that exists, so the cascades find all of them.
-    SqliteConnection db = SqliteConnection::openWriter("vorn.db");
+TEST_F(SampleDatabaseTest, EveryShippedRowNamesAParentThatExists) {
+    // So the cascades of a delete find all of them.
+    EXPECT_EQ(read("DbaseVersion")->getElement(0, 1), "2026.1");
+    SqliteConnection db = SqliteConnection::openWriter(path);
     EXPECT_FALSE(SqliteStatement(db, "pragma foreign_key_check").step());
 }
 

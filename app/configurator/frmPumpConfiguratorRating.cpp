@@ -66,26 +66,16 @@ RatingInput ratingInput(frmPumpConfigurator& frm) {
     return in;
 }
 
-// The stored points of a graph at a shear rate, in mPa s, with the shear rates they span; a
-// graph without points, or with more than a graph may hold, is told.
+// The graph's viscosity at the pump's shear rate, in mPa s, with the shear rates its points
+// span; the reader tells a graph it cannot use.
 GraphViscosity storedGraph(int graphId) {
     return [graphId](double shearRate) -> std::optional<GraphReading> {
-        std::optional<double> viscosity;
-        std::optional<std::pair<double, double>> span;
-        if (oDataMapper && oCalculator) {
-            const ResultSetPtr points = readStoredGraphPoints(graphId);
-            if (graphIsCut(*points)) {
-                showInformation(tooManyPointsMessage("The results are not updated from it."));
-                return std::nullopt;
-            }
-            viscosity = interpolateViscosity(*points, shearRate, *oCalculator);
-            span = shearRateSpan(*points);
-        }
-        if (!viscosity || !span) {
-            showCritical(kNoCoordinatesMessage);
+        const auto reading =
+            readGraphViscosity(graphId, shearRate, "The results are not updated from it.");
+        if (!reading) {
             return std::nullopt;
         }
-        return GraphReading{*viscosity, span->first, span->second};
+        return GraphReading{reading->viscosity, reading->firstShearRate, reading->lastShearRate};
     };
 }
 

@@ -189,22 +189,34 @@ std::optional<double> interpolateViscosity(const CResultSet& points, double shea
     return a * shearRate + b;
 }
 
-double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
+std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double shearRate,
+                                                     const QString& cutConsequence) {
     std::optional<double> viscosity;
-    const auto id = wholeNumberOf(graphId);
-    if (id && oDataMapper && oCalculator) {
-        const ResultSetPtr points = readStoredGraphPoints(*id);
+    std::optional<std::pair<double, double>> span;
+    if (oDataMapper && oCalculator) {
+        const ResultSetPtr points = readStoredGraphPoints(graphId);
         if (graphIsCut(*points)) {
-            showInformation(tooManyPointsMessage("No viscosity is read from it."));
-            return 0.0;
+            showInformation(tooManyPointsMessage(cutConsequence));
+            return std::nullopt;
         }
         viscosity = interpolateViscosity(*points, shearRate, *oCalculator);
+        span = shearRateSpan(*points);
     }
-    if (!viscosity) {
+    if (!viscosity || !span) {
+        showCritical(kNoCoordinatesMessage);
+        return std::nullopt;
+    }
+    return StoredGraphReading{*viscosity, span->first, span->second};
+}
+
+double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
+    const auto id = wholeNumberOf(graphId);
+    if (!id) {
         showCritical(kNoCoordinatesMessage);
         return 0.0;
     }
-    return *viscosity;
+    const auto reading = readGraphViscosity(*id, shearRate, "No viscosity is read from it.");
+    return reading ? reading->viscosity : 0.0;
 }
 
 void readCoordinates(std::istream& in, CoordinateTexts& coords) {

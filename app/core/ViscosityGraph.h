@@ -55,10 +55,23 @@ ResultSetPtr readStoredGraphPoints(long long graphId);
 std::optional<double> interpolateViscosity(const CResultSet& points, double shearRate,
                                            const CVornCalculator& calc);
 
-// The same for stored graph `graphId` (a whole number, or text holding one), read through
-// the shared gateway, in mPa s. Shows kNoCoordinatesMessage and gives 0 when the graph has
-// no usable points or the id is no whole number; a cut graph is refused with
-// tooManyPointsMessage and gives 0 too.
+// A stored graph's viscosity at a shear rate, in mPa s, with the shear rates of its first
+// and last points.
+struct StoredGraphReading {
+    double viscosity = 0;
+    double firstShearRate = 0;
+    double lastShearRate = 0;
+};
+// The one reader of a stored graph's viscosity: graph `graphId`, read through the shared
+// gateway, at `shearRate` (interpolateViscosity). A cut graph is refused with
+// tooManyPointsMessage(cutConsequence); a graph without usable points, or no gateway or
+// calculator, shows kNoCoordinatesMessage. nullopt after either message.
+std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double shearRate,
+                                                     const QString& cutConsequence);
+
+// The viscosity of stored graph `graphId` (a whole number, or text holding one) at
+// `shearRate`, through readGraphViscosity; 0 when that refuses or the id is no whole number
+// (kNoCoordinatesMessage shown).
 double getViscosityFromGraph(double shearRate, const QVariant& graphId);
 
 // The shear rates of the first and the last point of a "ViscosityCoord" answer sorted by
