@@ -257,8 +257,13 @@ TEST_F(ExportReport, UsDocumentDatesMonthFirstAndCaptionsItsCharts) {
     const QStringList paragraphs = texts(doc["paragraphs"].toArray());
     EXPECT_TRUE(paragraphs.contains("Date: " + QDate::currentDate().toString("MM-dd-yyyy")));
     const qsizetype caption =
-        paragraphs.indexOf("  NIPR = f(shaft speed)\t\t\t\t\t\tShaft Power = f(shaft Speed)");
+        paragraphs.indexOf("  NIPR = f(shaft speed)\tShaft Power = f(shaft Speed)");
     ASSERT_GT(caption, 0);
+    // The power caption ends on the right margin, so that it never wraps.
+    const QJsonArray stops = doc["paragraphs"][caption]["tab_stops"].toArray();
+    ASSERT_EQ(stops.size(), 1);
+    EXPECT_EQ(stops[0]["alignment"].toString(), "RIGHT");
+    EXPECT_NEAR(stops[0]["position"].toDouble(), 451.3, 0.01);
     // Twenty line ends lower, as in Metric, so the charts keep clear of the pump model.
     QStringList below(19, "");
     below << "  Capacity = f(shaft speed)"
