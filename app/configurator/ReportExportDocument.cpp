@@ -79,16 +79,19 @@ void typeFirstPage(WordSelection& selection, const ReportDocumentContent& conten
 // pictures move up from the end of the captions, so the capacity caption stands twenty
 // line ends below the first in both systems. Fewer, such as twelve, leave less room than the
 // charts take: the NPSH and power charts would cover the pump model.
-QString chartCaptions(std::uint8_t system) {
-    const QString tabs = QString(6, QLatin1Char('\t'));
+//
+// The US power caption is too long for the default tab stops: six of them push it past the
+// right margin and its last word wraps under the NPSH caption. One tab to a stop right at the
+// margin keeps it on its line, ending where the text does and starting above its chart.
+void typeChartCaptions(WordSelection& selection, std::uint8_t system) {
     if (system == 1) {
-        return "  NPSHr(rpm)" + tabs + "P(rpm)" + lineEnds(20) + "  Q(p)" + lineEnds(2);
+        selection.typeText("  NPSHr(rpm)" + QString(6, QLatin1Char('\t')) + "P(rpm)" +
+                           lineEnds(20) + "  Q(p)" + lineEnds(2));
+    } else if (system == 2) {
+        selection.addTabStop({docx::WordDocument::kTextWidth, docx::TabAlignment::Right});
+        selection.typeText("  NIPR = f(shaft speed)\tShaft Power = f(shaft Speed)" + lineEnds(20) +
+                           "  Capacity = f(shaft speed)" + lineEnds(2));
     }
-    if (system == 2) {
-        return "  NIPR = f(shaft speed)" + tabs + "Shaft Power = f(shaft Speed)" + lineEnds(20) +
-               "  Capacity = f(shaft speed)" + lineEnds(2);
-    }
-    return {};
 }
 
 void typeSecondPage(docx::WordDocument& document, WordSelection& selection,
@@ -100,7 +103,7 @@ void typeSecondPage(docx::WordDocument& document, WordSelection& selection,
     selection.typeText(content.pumpModel + lineEnds(2));
     selection.setFontSize(12);
     selection.setAlignment(ParagraphAlignment::Left);
-    selection.typeText(chartCaptions(content.system));
+    typeChartCaptions(selection, content.system);
 
     for (const ReportPicture* chart : {&content.power, &content.npsh, &content.capacity}) {
         selection.pasteFloatingPicture(chart->png, chart->points);

@@ -64,8 +64,8 @@ void printTitle(PrinterDevice& printer, const QString& model, double points, dou
     printer.print(model);
 }
 
-// The offices of the footer: with no office chosen, a table that no id matches, so that
-// the page number stands alone.
+// The offices of the footer: with no office chosen, a table that holds none, so that the
+// page number stands alone rather than an office the user did not pick.
 const CResultSet& footerOffices(const PrintedReport& report) {
     static const CResultSet noOffice;
     return report.offices && report.officeId ? *report.offices : noOffice;

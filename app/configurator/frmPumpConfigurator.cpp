@@ -221,10 +221,11 @@ QGroupBox* frmPumpConfigurator::buildButtonFrames(QGroupBox** changeRpm, QGroupB
     QGroupBox* rep = frame("frameReport", "Report");
     auto* repLayout = new QVBoxLayout(rep);
     btnShowReport = addButton(repLayout, "btnShowReport", "Show Report");
-    // The report button wears the colour of an active window's border (the active group's
-    // window colour) instead of the button face, so it stands apart from the work buttons.
+    // The report button wears the grey of an active window's border, darker than the button
+    // face, so it stands apart from the work buttons. The palette's frame shade (Mid) is that
+    // grey; the window colour would be the same as the face in the usual palettes.
     QPalette border = btnShowReport->palette();
-    border.setColor(QPalette::Button, border.color(QPalette::Active, QPalette::Window));
+    border.setColor(QPalette::Button, border.color(QPalette::Active, QPalette::Mid));
     btnShowReport->setPalette(border);
 
     *changeRpm = frameChangeRPM;

@@ -91,13 +91,15 @@ private:
     const TextMeasure& measure_;
 };
 
-// The row of `offices` whose id is `officeId`.
+// The row of `offices` whose id is `officeId`; the first row when none carries it (an office
+// removed since it was chosen still gives the page an address). None for a table that holds
+// no office at all.
 std::optional<int> officeRow(const CResultSet& offices, std::int32_t officeId) {
-    const int idColumn = offices.getColumnNumber("TessaroOfficeId");
-    if (idColumn < 0) {
+    if (offices.getNumberOfRows() < 1) {
         return std::nullopt;
     }
-    for (int r = 0; r < offices.getNumberOfRows(); ++r) {
+    const int idColumn = offices.getColumnNumber("TessaroOfficeId");
+    for (int r = 0; idColumn >= 0 && r < offices.getNumberOfRows(); ++r) {
         try {
             if (textToLong(offices.getElement(r, idColumn)) == officeId) {
                 return r;
@@ -106,7 +108,7 @@ std::optional<int> officeRow(const CResultSet& offices, std::int32_t officeId) {
             // A row whose id is no whole number is not the office.
         }
     }
-    return std::nullopt;
+    return 0;
 }
 
 QString officeCell(const CResultSet& offices, int row, const char* field) {
@@ -123,9 +125,9 @@ struct FooterBlock {
 
 // Where the footer goes, in the footer's font (bold 6 pt, which it sets): two heights of the
 // right-hand text are kept at the bottom of the printable area, the right-hand text starts
-// at their top, and the office block ends there, from `top` down. No blocks when no row
-// carries the id. nullopt for a table without rows, which
-// prints nothing and leaves the font alone.
+// at their top, and the office block ends there, from `top` down. No blocks for a table that
+// holds no office. nullopt for a table without rows, which prints nothing and leaves the
+// font alone.
 struct FooterLayout {
     std::vector<FooterBlock> blocks;
     double top = 0;

@@ -46,8 +46,9 @@ void printPageTitle(PrinterDevice& printer, const QString& title, double points,
 // The address block of office `officeId` from a table of "TessaroOffice" rows, bold 6 pt,
 // centred, ending two lines of `rightText` above the bottom of the printable area; then
 // `rightText` (when not empty) from there, ending 10 mm from the right edge, so one of its
-// lines stays free under it. An id that no row carries prints no office block; a table
-// without rows prints nothing.
+// lines stays free under it. An id that no row carries prints the first office. A table of
+// zero rows, which holds no office, prints `rightText` alone; a table that reports no rows
+// (-1), as a query that found nothing does, prints nothing.
 void printOfficeFooter(PrinterDevice& printer, const CResultSet& offices, std::int32_t officeId,
                        const QString& rightText);
 

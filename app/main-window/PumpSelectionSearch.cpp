@@ -4,6 +4,7 @@
 #include "BusyCursor.h"
 #include "Controls.h"
 #include "Declaration.h"
+#include "DesktopOpener.h"
 #include "FlexGrid.h"
 #include "Hooks.h"
 #include "Messages.h"
@@ -17,7 +18,6 @@
 #include "frmPumpConfigurator.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -243,12 +243,12 @@ QUrl PumpSelectionPage::zemSizingAddress() {
 
 void PumpSelectionPage::imgZEMSizing_Click() {
     // The desktop opens the workbook with its own program; what happens after that is the
-    // program's business. A desktop that cannot start one at all (no handler for the
-    // address, an address that is none) is reported, or the click would seem to do nothing.
+    // program's business. A desktop that has no program for the address, or no opener at
+    // all, is reported, or the click would seem to do nothing.
     const QUrl address = zemSizingAddress();
-    if (!QDesktopServices::openUrl(address)) {
+    openWithDesktop(address, this, [address] {
         showInformation("Impossible to open the ZEM sizing workbook at this address:\n" +
                         address.toString() +
                         "\n\nThe address is the setting \"ZEMSizing\" of section \"Links\".");
-    }
+    });
 }

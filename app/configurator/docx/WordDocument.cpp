@@ -54,10 +54,15 @@ void WordSelection::setAlignment(ParagraphAlignment alignment) {
     paragraph().alignment = alignment;
 }
 
+void WordSelection::addTabStop(const TabStop& stop) {
+    paragraph().tabStops.push_back(stop);
+}
+
 void WordSelection::endParagraph() {
     paragraph().mark = format_;
     WordDocument::Paragraph next;
     next.alignment = paragraph().alignment;
+    next.tabStops = paragraph().tabStops;
     next.mark = format_;
     story().paragraphs.push_back(std::move(next));
 }

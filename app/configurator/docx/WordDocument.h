@@ -26,6 +26,13 @@ namespace vorn::docx {
 enum class SeekView { MainDocument = 0, CurrentPageHeader = 9, CurrentPageFooter = 10 };
 enum class ParagraphAlignment { Left = 0, Centre = 1, Right = 2 };
 enum class BreakType { SectionContinuous = 3, Page = 7 };
+enum class TabAlignment { Left = 0, Centre = 1, Right = 2 };
+
+// A tab stop of a paragraph, in points from the left edge of the text.
+struct TabStop {
+    double position = 0;
+    TabAlignment alignment = TabAlignment::Left;
+};
 
 // A picture floating in front of the text, anchored to the paragraph it was pasted into.
 // Sizes and moves in points; the offset counts from where the paste put it: the left edge
@@ -50,6 +57,13 @@ private:
 
 class WordDocument {
 public:
+    // The page (A4 portrait) and its margins, in twentieths of a point as the format counts.
+    static constexpr int kPageWidthTwips = 11906;
+    static constexpr int kPageHeightTwips = 16838;
+    static constexpr int kMarginTwips = 1440;
+    // The width of a line of text between the margins, in points.
+    static constexpr double kTextWidth = (kPageWidthTwips - 2 * kMarginTwips) / 20.0;
+
     WordDocument();
 
     // Floating pictures in paste order, counted from 1.
@@ -69,6 +83,7 @@ private:
     };
     struct Paragraph {
         ParagraphAlignment alignment = ParagraphAlignment::Left;
+        std::vector<TabStop> tabStops; // besides the document's default stops
         RunFormat mark;
         std::vector<Run> runs;
         int endsSection = -1; // the section whose last paragraph this is
@@ -120,6 +135,9 @@ public:
     void setFontBold(bool bold);
     // Aligns the paragraph the selection is in, and the paragraphs typed after it.
     void setAlignment(ParagraphAlignment alignment);
+    // Adds a tab stop to the paragraph the selection is in, and to the paragraphs typed
+    // after it. The default stops to its left no longer count, as in a word processor.
+    void addTabStop(const TabStop& stop);
     // Types text; every line end (CR LF, CR or LF) ends a paragraph, tabs are kept.
     void typeText(const QString& text);
     // A continuous section break or a page break; both start a new paragraph. A section

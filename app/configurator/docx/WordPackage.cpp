@@ -3,6 +3,8 @@
 #include "WordDocument.h"
 #include "ZipArchive.h"
 
+#include <cmath>
+
 namespace vorn::docx {
 
 namespace {
@@ -15,15 +17,30 @@ constexpr const char* kWordContentType =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.";
 constexpr const char* kStoryParts[] = {"document.xml", "header1.xml", "footer1.xml"};
 
-QString alignmentValue(ParagraphAlignment alignment) {
-    switch (alignment) {
-    case ParagraphAlignment::Centre:
+// The format's name of an alignment, for paragraphs and tab stops alike: both enumerations
+// number left, centred and right 0, 1 and 2, as the word processor's do.
+template <class Alignment> QString alignmentValue(Alignment alignment) {
+    switch (static_cast<int>(alignment)) {
+    case 1:
         return QStringLiteral("center");
-    case ParagraphAlignment::Right:
+    case 2:
         return QStringLiteral("right");
     default:
         return QStringLiteral("left");
     }
+}
+
+QString tabStopsXml(const std::vector<TabStop>& stops) {
+    if (stops.empty()) {
+        return {};
+    }
+    QString xml = QStringLiteral("<w:tabs>");
+    for (const TabStop& stop : stops) {
+        xml += QStringLiteral("<w:tab w:val=\"%1\" w:pos=\"%2\"/>")
+                   .arg(alignmentValue(stop.alignment))
+                   .arg(std::lround(stop.position * 20));
+    }
+    return xml + QStringLiteral("</w:tabs>");
 }
 
 // A part of the word-processing vocabulary: its root element around the content.
@@ -68,8 +85,9 @@ QString packageRelationshipsXml() {
 } // namespace
 
 QString WordDocument::paragraphXml(const Paragraph& paragraph) const {
-    QString xml = QStringLiteral("<w:p><w:pPr><w:jc w:val=\"%1\"/>%2")
-                      .arg(alignmentValue(paragraph.alignment), runPropertiesXml(paragraph.mark));
+    QString xml = QStringLiteral("<w:p><w:pPr>%1<w:jc w:val=\"%2\"/>%3")
+                      .arg(tabStopsXml(paragraph.tabStops), alignmentValue(paragraph.alignment),
+                           runPropertiesXml(paragraph.mark));
     if (paragraph.endsSection >= 0) {
         xml += sectionXml(sections_[static_cast<std::size_t>(paragraph.endsSection)]);
     }
@@ -107,9 +125,12 @@ QString WordDocument::sectionXml(const Section& section) const {
     if (section.continuous) {
         xml += QLatin1String("<w:type w:val=\"continuous\"/>");
     }
-    xml += QLatin1String("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
-                         "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
-                         "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/>");
+    xml += QStringLiteral("<w:pgSz w:w=\"%1\" w:h=\"%2\"/>"
+                          "<w:pgMar w:top=\"%3\" w:right=\"%3\" w:bottom=\"%3\" "
+                          "w:left=\"%3\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/>")
+               .arg(kPageWidthTwips)
+               .arg(kPageHeightTwips)
+               .arg(kMarginTwips);
     if (section.columns > 1) {
         xml += QStringLiteral("<w:cols w:num=\"%1\" w:space=\"720\" w:equalWidth=\"1\"%2/>")
                    .arg(section.columns)

@@ -151,18 +151,19 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsAtTheViscosityOfAGraph) {
 }
 
 TEST_F(ConfiguratorWindowTest, ShowReportWearsTheActiveBorderColour) {
-    const QPalette before = QApplication::palette();
-    QPalette palette = before;
-    palette.setColor(QPalette::Active, QPalette::Window, QColor(0x20, 0x60, 0xa0));
-    palette.setColor(QPalette::Button, QColor(0xe0, 0xe0, 0xe0));
-    QApplication::setPalette(palette);
+    // The application's own palette, as a user has it: the report button is darker than the
+    // face every other button wears.
     const auto frm = shown();
     ASSERT_TRUE(frm);
-    EXPECT_EQ(frm->btnShowReport->palette().color(QPalette::Active, QPalette::Button),
-              QColor(0x20, 0x60, 0xa0));
-    EXPECT_EQ(frm->btnGraphQn->palette().color(QPalette::Active, QPalette::Button),
-              QColor(0xe0, 0xe0, 0xe0));
-    QApplication::setPalette(before);
+    const QPalette palette = QApplication::palette();
+    const QColor face = frm->btnGraphQn->palette().color(QPalette::Active, QPalette::Button);
+    const QColor report = frm->btnShowReport->palette().color(QPalette::Active, QPalette::Button);
+    EXPECT_EQ(face, palette.color(QPalette::Active, QPalette::Button));
+    EXPECT_EQ(frm->btnComputeNewViscosity->palette().color(QPalette::Active, QPalette::Button),
+              face);
+    EXPECT_EQ(report, palette.color(QPalette::Active, QPalette::Mid));
+    EXPECT_LT(report.lightness(), face.lightness())
+        << report.name().toStdString() << " on " << face.name().toStdString();
 }
 
 TEST_F(ConfiguratorWindowTest, FixedSizeWithEveryHeaderAndValueReadable) {

@@ -52,6 +52,8 @@ inline QStringList paragraphTexts(const QByteArray& xml) {
         }
         if (reader.qualifiedName() == QLatin1String("w:p")) {
             texts.append(QString());
+        } else if (reader.qualifiedName() == QLatin1String("w:tabs")) {
+            reader.skipCurrentElement(); // the paragraph's tab stops, no text
         } else if (reader.qualifiedName() == QLatin1String("w:t")) {
             texts.last() += reader.readElementText();
         } else if (reader.qualifiedName() == QLatin1String("w:tab")) {

@@ -3,7 +3,12 @@
 #include "ReportExportDocument.h"
 #include "WordDocument.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -38,4 +43,67 @@ TEST(ExportDocument, OtherSystemHasNoDateNorCaptionsButPlacesTheChartsAndMissing
     EXPECT_EQ(paragraphTexts(footer), QStringList({""}));
     EXPECT_EQ(elementsNamed(footer, "w:jc")[0].value("w:val"), QLatin1String("right"));
     EXPECT_TRUE(elementsNamed(parts.at("word/header1.xml"), "w:drawing").empty());
+}
+
+namespace {
+
+// The captions' font as the document sets it (Arial, or the face the system stands in for
+// it), bold 12 pt, measured in points.
+double captionWidth(const QString& text) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(1200); // a hundred pixels to the point, so hinting does not count
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(font).horizontalAdvance(text) / 100;
+}
+
+} // namespace
+
+TEST(ExportDocument, ChartCaptionsStayOnOneLineEachWithinTheText) {
+    constexpr double kDefaultStop = 36; // every half inch, the document's default
+    const double textWidth = docx::WordDocument::kTextWidth;
+    for (const std::uint8_t system : {1, 2}) {
+        SCOPED_TRACE(system);
+        ReportDocumentContent content;
+        content.system = system;
+        content.pumpModel = "PD-40\r\n";
+        docx::WordDocument document;
+        buildReportDocument(document, content);
+        const QByteArray body = docx::unzipArchive(document.package()).at("word/document.xml");
+        const QStringList paragraphs = paragraphTexts(body);
+        const qsizetype line = paragraphs.lastIndexOf("PD-40") + 3;
+        ASSERT_LT(line, paragraphs.size());
+        const QStringList pieces = paragraphs[line].split('\t', Qt::SkipEmptyParts);
+        ASSERT_EQ(pieces.size(), 2) << paragraphs[line].toStdString();
+        const double first = captionWidth(pieces[0]);
+        const double second = captionWidth(pieces[1]);
+        // Tab stops the captions set themselves, besides the default ones.
+        std::vector<QXmlStreamAttributes> stops;
+        for (const QXmlStreamAttributes& tab : elementsNamed(body, "w:tab")) {
+            if (tab.hasAttribute("w:pos")) {
+                stops.push_back(tab);
+            }
+        }
+        if (system == 1) {
+            // As ever: six tabs to the default stops, the second caption where the power
+            // chart begins.
+            EXPECT_EQ(paragraphs[line].count('\t'), 6);
+            EXPECT_TRUE(stops.empty());
+            double x = first;
+            for (int tab = 0; tab < 6; ++tab) {
+                x = (std::floor(x / kDefaultStop) + 1) * kDefaultStop;
+            }
+            EXPECT_EQ(x, 288);
+            EXPECT_LE(x + second, textWidth);
+        } else {
+            // One tab to a stop that ends the power caption on the right margin: it starts
+            // after the NPSH caption, never wraps under it.
+            EXPECT_EQ(paragraphs[line].count('\t'), 1);
+            ASSERT_FALSE(stops.empty());
+            EXPECT_EQ(stops[0].value("w:val"), QLatin1String("right"));
+            EXPECT_EQ(stops[0].value("w:pos").toInt(), 9026);
+            EXPECT_GT(textWidth - second, first + kDefaultStop / 2)
+                << first << " + " << second << " of " << textWidth;
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "frmPumpReport.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -254,8 +257,13 @@ TEST_F(ExportReport, UsDocumentDatesMonthFirstAndCaptionsItsCharts) {
     const QStringList paragraphs = texts(doc["paragraphs"].toArray());
     EXPECT_TRUE(paragraphs.contains("Date: " + QDate::currentDate().toString("MM-dd-yyyy")));
     const qsizetype caption =
-        paragraphs.indexOf("  NIPR = f(shaft speed)\t\t\t\t\t\tShaft Power = f(shaft Speed)");
+        paragraphs.indexOf("  NIPR = f(shaft speed)\tShaft Power = f(shaft Speed)");
     ASSERT_GT(caption, 0);
+    // The power caption ends on the right margin, so that it never wraps.
+    const QJsonArray stops = doc["paragraphs"][caption]["tab_stops"].toArray();
+    ASSERT_EQ(stops.size(), 1);
+    EXPECT_EQ(stops[0]["alignment"].toString(), "RIGHT");
+    EXPECT_NEAR(stops[0]["position"].toDouble(), 451.3, 0.01);
     // Twenty line ends lower, as in Metric, so the charts keep clear of the pump model.
     QStringList below(19, "");
     below << "  Capacity = f(shaft speed)"
@@ -376,18 +384,38 @@ TEST_F(ExportReport, ModeTwoWritesToTheUsersOwnFolderAndOpensTheDocument) {
     qputenv("XDG_RUNTIME_DIR", before);
 }
 
-TEST_F(ExportReport, NoOfficeChosenGivesAFooterWithoutOffice) {
+TEST_F(ExportReport, FooterHoldsTheChosenOfficeTheFirstOrNone) {
     const auto frm = opened("1");
     ASSERT_TRUE(frm);
-    const QString path = tmpPath("no-office.docx");
+    const QString path = tmpPath("office.docx");
     SaveFileHookScope save([&](const SaveFileRequest&) { return path; });
-    withReport(*frm, [&](frmPumpReport& report) {
-        setComboIndexQuietly(report.cbTessaroOffice, -1);
-        clickExport(report);
-    });
-    EXPECT_EQ(messageTexts(), std::vector<std::string>());
-    const QJsonObject doc = readWithPythonDocx(path);
-    EXPECT_EQ(texts(doc["footer"]["paragraphs"].toArray()), QStringList({""}));
+    const QStringList first = {
+        "Tessaro Head Office", "Vornweg 1",        "9999 ZZ Lindenveld",    "Nordland",
+        "+999 10 100 2000",    "+999 10 100 2001", "sales@tessaro.example", ""};
+    struct Case {
+        const char* why;
+        std::function<void(QComboBox*)> choose;
+        QStringList footer;
+    };
+    const Case cases[] = {
+        {"none chosen", [](QComboBox* offices) { setComboIndexQuietly(offices, -1); }, {""}},
+        // The chosen entry's office is gone from the table, as the print has it too.
+        {"an id that no row carries",
+         [](QComboBox* offices) {
+             selectComboIndex(offices, 2);
+             setComboItemData(offices, 2, 99);
+         },
+         first},
+    };
+    for (const Case& c : cases) {
+        withReport(*frm, [&](frmPumpReport& report) {
+            c.choose(report.cbTessaroOffice);
+            clickExport(report);
+        });
+        EXPECT_EQ(messageTexts(), std::vector<std::string>()) << c.why;
+        const QJsonObject doc = readWithPythonDocx(path);
+        EXPECT_EQ(texts(doc["footer"]["paragraphs"].toArray()), c.footer) << c.why;
+    }
 }
 
 TEST_F(ExportReport, WithoutConfiguratorTheChartsStayEmptyAndEachExportReplacesItsChartsWindow) {

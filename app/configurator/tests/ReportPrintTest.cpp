@@ -106,6 +106,24 @@ TEST_F(ReportPrintTest, EmptyBlocksAndNoOfficeAreLeftOut) {
     EXPECT_TRUE(pages[1].contains("Page 2/2"));
 }
 
+TEST_F(ReportPrintTest, AnOfficeThatNoRowCarriesPrintsTheFirstOffice) {
+    const auto frm = openConfigurator("1");
+    ASSERT_TRUE(frm);
+    // The chosen entry's office is gone from the table, as the document has it too.
+    printFrom(*frm, [](frmPumpReport& report) {
+        selectComboIndex(report.cbTessaroOffice, 2);
+        setComboItemData(report.cbTessaroOffice, 2, 99);
+    });
+    EXPECT_TRUE(messageTexts().empty());
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page.contains("Vornweg 1")) << page.toStdString();
+        EXPECT_TRUE(page.contains("Tel: +999 10 100 2000"));
+        EXPECT_FALSE(page.contains("Tessaro East"));
+    }
+}
+
 TEST_F(ReportPrintTest, LongNotesAreWrappedWithinTheMargins) {
     const auto frm = openConfigurator("1");
     ASSERT_TRUE(frm);

@@ -26,6 +26,9 @@ def paragraph_info(paragraph):
                   "bold": r.font.bold} for r in paragraph.runs if r.text],
         "page_break": bool(p.xpath(".//w:br[@w:type='page']")),
         "section_end": p.pPr is not None and p.pPr.sectPr is not None,
+        "tab_stops": [{"position": points(t.position),
+                       "alignment": str(t.alignment).split(".")[-1].split(" ")[0]}
+                      for t in paragraph.paragraph_format.tab_stops],
     }
 
 

@@ -131,7 +131,9 @@ TEST_F(PrintToPdf, TextLinesAndOfficeFooter) {
     EXPECT_NEAR(top, printer->scaleHeight() - 8 * footerLine, 1e-6); // the address has two
     EXPECT_NEAR(officeFooterTop(*printer, *offices(), 2, "Page 1/2"),
                 printer->scaleHeight() - 7 * footerLine, 1e-6);
-    EXPECT_NEAR(officeFooterTop(*printer, *offices(), 99, "Page 1/2"),
+    // An id that no row carries, such as an office removed since it was chosen: the first.
+    EXPECT_NEAR(officeFooterTop(*printer, *offices(), 99, "Page 1/2"), top, 1e-6);
+    EXPECT_NEAR(officeFooterTop(*printer, CResultSet(), 1, "Page 1/2"),
                 printer->scaleHeight() - 2 * footerLine, 1e-6); // the page number alone
     EXPECT_EQ(officeFooterTop(*printer, *test::emptyAnswer(), 1, "Page 1/2"),
               printer->scaleHeight());
@@ -148,11 +150,11 @@ TEST_F(PrintToPdf, TextLinesAndOfficeFooter) {
     EXPECT_GT(QFile(file).size(), 0);
 }
 
-TEST_F(PrintToPdf, FooterOfAnUnknownOfficePrintsOnlyTheRightText) {
+TEST_F(PrintToPdf, FooterOfATableWithoutOfficesPrintsOnlyTheRightText) {
     printer->setCurrentY(30);
-    printOfficeFooter(*printer, *offices(), 99, "");
+    printOfficeFooter(*printer, CResultSet(), 1, "");
     EXPECT_EQ(printer->currentY(), 30); // no office block, no right text
-    printOfficeFooter(*printer, *offices(), 99, "Page 2/2");
+    printOfficeFooter(*printer, CResultSet(), 1, "Page 2/2");
     EXPECT_NEAR(printer->currentY(), printer->scaleHeight() - printer->textHeight("Page 2/2"),
                 1e-6);
     EXPECT_EQ(printer->pageCount(), 1);

@@ -4,10 +4,13 @@
 #include "frmPumpConfigurator.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTimer>
-#include <QUrl>
+
+#include <optional>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -15,15 +18,46 @@ using StartUp = ::frmMain::StartUp;
 
 namespace {
 
-// Stands in for the desktop: records the addresses it is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
+// The desktop's opener stood in for by a script first on PATH, for as long as it lives: it
+// writes down each address it is given and ends with `exitStatus`, as xdg-open ends with 3
+// when the desktop has no program for an address. No status: no opener on PATH at all.
+class StandInOpener {
 public:
-    UrlRecorder() { QDesktopServices::setUrlHandler("https", this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler("https"); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
+    explicit StandInOpener(std::optional<int> exitStatus) : path_(qgetenv("PATH")) {
+        const QString name =
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = QDir(qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath())).filePath(name);
+        QDir(dir_).removeRecursively();
+        QDir().mkpath(dir_);
+        log_ = QDir(dir_).filePath("opened.txt");
+        if (exitStatus) {
+            QFile script(QDir(dir_).filePath("xdg-open"));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+                             .arg(log_)
+                             .arg(*exitStatus)
+                             .toUtf8());
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("PATH", dir_.toUtf8() + ":" + path_);
+        } else {
+            qputenv("PATH", dir_.toUtf8());
+        }
+    }
+    ~StandInOpener() { qputenv("PATH", path_); }
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+
+    QStringList opened() const {
+        QFile file(log_);
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                   : QStringList();
+    }
+
+private:
+    QByteArray path_;
+    QString dir_;
+    QString log_;
 };
 
 class HandOffTest : public MainWindowFixture {
@@ -125,25 +159,34 @@ TEST_F(HandOffTest, SizingPictureFollowsTheFamilyAndOpensTheWorkbook) {
     chooseFamily("Arvik ZEM");
     page()->cbPumpFamily_LostFocus();
     SettingsFake settings; // no address stored: the documented default
+    // A click starts the desktop's opener; the window waits for nothing.
+    const auto clickAndLetTheOpenerEnd = [&] {
+        QTest::mouseClick(picture, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return page()->findChildren<QProcess*>().isEmpty(); }, 10000));
+    };
     {
-        UrlRecorder desktop;
-        QTest::mouseClick(picture, Qt::LeftButton);
+        // The desktop has a program for the address: it opens the workbook, nothing is said.
+        const StandInOpener opener(0);
+        clickAndLetTheOpenerEnd();
         settings.set("VORN", "Links", "ZEMSizing", "https://example.invalid/other.xlsx");
-        QTest::mouseClick(picture, Qt::LeftButton);
-        const QStringList expected = {"https://example.invalid/zem-sizing.xlsx",
-                                      "https://example.invalid/other.xlsx"};
-        ASSERT_EQ(desktop.opened.size(), 2);
-        EXPECT_EQ(desktop.opened[0].toString(), expected[0]);
-        EXPECT_EQ(desktop.opened[1].toString(), expected[1]);
+        clickAndLetTheOpenerEnd();
+        EXPECT_EQ(opener.opened(), QStringList({"https://example.invalid/zem-sizing.xlsx",
+                                                "https://example.invalid/other.xlsx"}));
         EXPECT_TRUE(messages.messages.empty());
     }
 
-    // A desktop that cannot open the address (here: no program for it at all) is told, with
-    // the address, once per click.
-    QTest::mouseClick(picture, Qt::LeftButton);
-    ASSERT_EQ(messageTexts().size(), 1U);
-    EXPECT_NE(messageTexts()[0].find("https://example.invalid/other.xlsx"), std::string::npos);
-    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+    // An opener that finds no program for the address, and no opener at all, are told with
+    // the address and the setting, once per click.
+    for (const std::optional<int> status : {std::optional<int>(3), std::optional<int>()}) {
+        SCOPED_TRACE(status.value_or(-1));
+        messages.messages.clear();
+        const StandInOpener opener(status);
+        clickAndLetTheOpenerEnd();
+        EXPECT_EQ(opener.opened().size(), status ? 1 : 0);
+        ASSERT_EQ(messageTexts().size(), 1U);
+        EXPECT_NE(messageTexts()[0].find("https://example.invalid/other.xlsx"), std::string::npos);
+        EXPECT_NE(messageTexts()[0].find("\"ZEMSizing\" of section \"Links\""), std::string::npos);
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+    }
 }
-
-#include "HandOffTest.moc"

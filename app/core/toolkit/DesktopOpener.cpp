@@ -1,0 +1,33 @@
+#include "DesktopOpener.h"
+
+#include <QProcess>
+
+namespace vorn {
+
+void openWithDesktop(const QUrl& address, QObject* owner, std::function<void()> failed) {
+    auto* opener = new QProcess(owner);
+    // Nothing is read from the opener: its messages go where the program's own go, and no
+    // pipe of ours stays open in the program it starts.
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    // Each way ends once: an opener that cannot start sends no finished signal, and one that
+    // ran (a crash included) is told by its finished signal alone.
+    auto end = [opener, failed = std::move(failed)](bool ok) {
+        opener->deleteLater();
+        if (!ok && failed) {
+            failed();
+        }
+    };
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [end](int code, QProcess::ExitStatus status) {
+                         end(status == QProcess::NormalExit && code == 0);
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [end](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            end(false);
+        }
+    });
+    opener->start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
+}
+
+} // namespace vorn
