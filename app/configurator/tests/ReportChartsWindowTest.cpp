@@ -5,9 +5,15 @@
 #include "frmPumpReport.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -16,12 +22,18 @@ namespace {
 
 class ReportChartsWindowTest : public ReportFixture {
 protected:
+    static const QValueAxis* valueAxis(const LineChart& chart) {
+        return qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Vertical).front());
+    }
     struct Shown {
         QString caption;
         QString capacity, power, npsh;
         bool heldByReport = false;
         bool titlesWrap = false;
         bool wholeWhenShrunk = false; // titles and axis titles whole at the smallest size
+        // At the smallest size a value label that would overlap its neighbour is left out;
+        // the ticks stay at the nice steps the full size shows.
+        bool ticksKeptWhenShrunk = false;
     };
     // Opens the report, types the reference and clicks "Show Graphics".
     Shown showCharts(frmPumpConfigurator& frm, const QString& reference) {
@@ -43,16 +55,29 @@ protected:
                      report != nullptr && report->oGraphReport == &charts,
                      charts.MSChart1()->titleWordWrap() && charts.MSChart2()->titleWordWrap() &&
                          charts.MSChart3()->titleWordWrap()};
+            const std::array<const LineChart*, 3> all = {charts.MSChart1(), charts.MSChart2(),
+                                                         charts.MSChart3()};
             // The user drags the window as small as it goes.
             QApplication::processEvents();
+            std::vector<std::pair<int, QStringList>> full;
+            for (const LineChart* chart : all) {
+                full.emplace_back(valueAxis(*chart)->tickCount(), chart->valueAxisLabels());
+            }
             charts.resize(50, 50);
             QApplication::processEvents();
             shown.wholeWhenShrunk = charts.width() > 50 && charts.height() > 50;
-            for (const LineChart* chart :
-                 {charts.MSChart1(), charts.MSChart2(), charts.MSChart3()}) {
+            shown.ticksKeptWhenShrunk = true;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                const LineChart* chart = all[i];
                 EXPECT_FALSE(chart->showsTextsWholeAt(QSizeF(chart->size()) / 3));
                 shown.wholeWhenShrunk =
                     shown.wholeWhenShrunk && chart->showsTextsWholeAt(chart->size());
+                const QStringList labels = chart->valueAxisLabels();
+                shown.ticksKeptWhenShrunk =
+                    shown.ticksKeptWhenShrunk && labels.size() >= 2 &&
+                    valueAxis(*chart)->tickCount() == full[i].first &&
+                    std::all_of(labels.begin(), labels.end(),
+                                [&](const QString& l) { return full[i].second.contains(l); });
             }
         };
         click(frm.btnShowReport);
@@ -71,6 +96,7 @@ TEST_F(ReportChartsWindowTest, MetricWorkingPointTitlesAndCaption) {
     EXPECT_TRUE(shown.heldByReport);
     EXPECT_TRUE(shown.titlesWrap) << "long titles break onto further lines";
     EXPECT_TRUE(shown.wholeWhenShrunk);
+    EXPECT_TRUE(shown.ticksKeptWhenShrunk);
     EXPECT_EQ(shown.caption, "Graph Report     Report's reference: REF-7");
     EXPECT_EQ(shown.npsh, "Working Point: 1.2 m | 30 rev/min. Visc: 0.001 Pa.s");
     EXPECT_EQ(shown.power, "Working Point: 5.18 kW | 30 rev/min. Visc: 1 mPas | Press: 5 bar");

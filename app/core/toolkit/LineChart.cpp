@@ -49,7 +49,6 @@ LineChart::LineChart(QWidget* parent)
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     series_->attachAxis(xAxis_);
     series_->attachAxis(yAxis_);
-    yAxis_->setLabelFormat(QStringLiteral("%.6g"));
     // Axis numbers in the user's locale, as every number the user reads.
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setVisible(false);
@@ -121,6 +120,8 @@ void LineChart::rebuildAxis() {
     const AxisTicks ticks = niceAxisTicks(low, high);
     yAxis_->setRange(ticks.min, ticks.max);
     yAxis_->setTickCount(ticks.count);
+    // As many digits as neighbouring ticks need to read apart.
+    yAxis_->setLabelFormat(QStringLiteral("%.%1g").arg(labelDigits(ticks)));
 }
 
 void LineChart::placeAxisLabels() {
@@ -149,6 +150,32 @@ QStringList LineChart::axisLabels() const {
     QStringList texts;
     for (const QGraphicsSimpleTextItem* item : axisLabels_) {
         texts << item->text();
+    }
+    return texts;
+}
+
+QStringList LineChart::valueAxisLabels() const {
+    // The axis keeps its labels to itself: they are the upright texts left of the plot area,
+    // each beside its tick; the axis title stands turned on its side further out.
+    const QRectF plot = chart_->plotArea();
+    std::vector<std::pair<double, QString>> shown;
+    for (const QGraphicsItem* item : scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text == nullptr || !text->isVisible() || text->rotation() != 0 ||
+            text->toPlainText().isEmpty()) {
+            continue;
+        }
+        const QRectF box = text->sceneBoundingRect();
+        if (box.right() <= plot.left() + 1 && box.center().y() >= plot.top() - 1 &&
+            box.center().y() <= plot.bottom() + 1) {
+            shown.emplace_back(-box.center().y(), text->toPlainText());
+        }
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList texts;
+    for (const auto& [height, label] : shown) {
+        texts << label;
     }
     return texts;
 }

@@ -4,8 +4,9 @@
 // a value (a NaN value is a point without value: it is left out and the line joins its
 // neighbours), titles for the chart and both axes, the series' legend text, and an optional
 // least-squares regression line drawn as a second series. The value axis is labelled at
-// nice steps, 5 to 10 ticks over the values (AxisTicks.h). The chart holds no engineering
-// logic: it shows the values it is given.
+// nice steps, 5 to 10 ticks over the values, with as many digits as the step needs; a flat
+// curve gets an axis with height around its value (AxisTicks.h). The chart holds no
+// engineering logic: it shows the values it is given.
 //
 // The x axis is a value axis over the row positions (row i at i + 1) whose own numbers are
 // drawn invisible, only to reserve their room; the row labels are drawn into that room by
@@ -56,6 +57,9 @@ public:
     // tick has no label.
     QStringList axisLabels() const;
     QList<double> values() const { return values_; }
+    // The value axis's labels as drawn at the chart's present size, bottom to top, without
+    // those left out because they would overlap their neighbour.
+    QStringList valueAxisLabels() const;
 
     void setTitleText(const QString& title);
     // The title as set, whatever lines it is shown on.

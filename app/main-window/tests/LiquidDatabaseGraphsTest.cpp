@@ -12,11 +12,15 @@
 #include "frmAddViscosityGraph.h"
 #include "frmGraph.h"
 
+#include <QApplication>
+#include <QChart>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <QXYSeries>
 
 namespace vorn::test {
 namespace {
@@ -246,6 +250,73 @@ TEST_F(LiquidDatabaseGraphsTest, ShowDrawsTheGraphWithItsRegressionLine) {
     liquidPage->btnViscosityList_Click();
     EXPECT_TRUE(seen);
     EXPECT_GT(QFileInfo(pdf).size(), 0); // the window prints its page
+}
+
+// A flat graph, every point at one viscosity, is drawn with the regression line the command
+// turns on: its value axis has height, labels that read apart and its title, and the points
+// and the line lie within it. The line lands a few bits off the points, which once left an
+// axis of no height and an empty chart.
+TEST_F(LiquidDatabaseGraphsTest, AFlatGraphIsShownOnAReadableValueAxis) {
+    addGraph(2, "(2, 10, 12.95), (2, 20, 12.95), (2, 50, 12.95)");
+    addGraph(3, "(3, 1, 15.91), (3, 2, 15.91), (3, 3, 15.91)");
+    addGraph(4, "(4, 1, 7.77), (4, 2, 7.77), (4, 5, 7.77), (4, 10, 7.77), (4, 20, 7.77)");
+    liquidPage->tvLiquid_NodeClick("Child5");
+    struct Seen {
+        int charts = 0;
+        double low = 0, high = 0; // the value axis
+        QStringList labels;
+        bool titlesWhole = false;
+        bool pointsInside = true;
+        qsizetype regressionPoints = 0;
+    } seen;
+    ModalHookScope hook([&](QDialog& d) {
+        auto* window = qobject_cast<frmGraph*>(&d);
+        if (window == nullptr) {
+            return 0;
+        }
+        window->show(); // as the user sees it
+        QApplication::processEvents();
+        const LineChart* chart = window->MSChart1;
+        const auto axes = chart->chart()->axes(Qt::Vertical);
+        const auto* y = axes.size() == 1 ? qobject_cast<const QValueAxis*>(axes.front()) : nullptr;
+        if (y == nullptr) {
+            ADD_FAILURE() << "one value axis";
+            return 0;
+        }
+        seen = {seen.charts + 1,
+                y->min(),
+                y->max(),
+                chart->valueAxisLabels(),
+                chart->showsTextsWholeAt(chart->size()),
+                true,
+                chart->regressionPoints().size()};
+        for (const QAbstractSeries* series : chart->chart()->series()) {
+            for (const QPointF& p : qobject_cast<const QXYSeries*>(series)->points()) {
+                seen.pointsInside = seen.pointsInside && p.y() >= y->min() && p.y() <= y->max();
+            }
+        }
+        return 0;
+    });
+    QComboBox* list = liquidPage->cbViscosityGraph;
+    for (const int index : {1, 2, 3}) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) {
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        ASSERT_EQ(list->currentText(), "G" + QString::number(index + 1));
+        QTest::mouseClick(liquidPage->btnViscosityList, Qt::LeftButton);
+        const std::string graph = list->currentText().toStdString();
+        EXPECT_EQ(seen.charts, index) << graph;
+        EXPECT_GT(seen.high - seen.low, 1) << graph;
+        EXPECT_GE(seen.labels.size(), 3) << graph;
+        EXPECT_EQ(seen.labels.removeDuplicates(), 0)
+            << graph << ": " << seen.labels.join(' ').toStdString();
+        EXPECT_TRUE(seen.titlesWhole) << graph << ": axis titles shown whole";
+        EXPECT_GT(seen.regressionPoints, 0) << graph;
+        EXPECT_TRUE(seen.pointsInside) << graph;
+    }
+    EXPECT_TRUE(texts().empty());
 }
 
 // The commands stay with the liquid in the panel when the tree's selection moves on.
