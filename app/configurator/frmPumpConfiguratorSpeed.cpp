@@ -43,13 +43,9 @@ void frmPumpConfigurator::refuseSpeed(const char* message) {
 }
 
 void frmPumpConfigurator::txtChangeRPM_Change() {
-    const QString text = txtChangeRPM->text();
-    if (!checkNumericText(text)) {
-        refuseSpeed(kNotANumberMessage);
-        return;
-    }
-    if (!checkNotNegative(text)) {
-        refuseSpeed(kNotPositiveMessage);
+    if (const char* refusal =
+            typedTextRefusal(txtChangeRPM->text().toStdString(), SignRule::NotNegative)) {
+        refuseSpeed(refusal);
         return;
     }
     applyDecimalSeparator(txtChangeRPM);
@@ -72,7 +68,8 @@ void frmPumpConfigurator::txtChangeRPM_KeyDown(int key) {
     if (txtChangeRPM->text().isEmpty()) {
         txtChangeRPM->setText("0");
     }
-    // A text that passed the checks but reads as no number is left as it is.
+    // The box keeps no text that reads as no number (its check empties one); should one
+    // stand there all the same, the arrows leave it.
     const auto value = textToNumber(txtChangeRPM->text().toStdString());
     if (value) {
         const double step = key == Qt::Key_Up ? 1.0 : -1.0;

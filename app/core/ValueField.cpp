@@ -71,6 +71,30 @@ bool checkValueText(const std::string& s) {
     return checkNumericText(s) || isNumberTextAsWritten(s);
 }
 
+std::optional<double> numberOfValueText(const std::string& text) {
+    if (!checkValueText(text)) {
+        return std::nullopt;
+    }
+    return textToNumber(withDecimalSeparator(text));
+}
+
+const char* typedTextRefusal(const std::string& text, SignRule sign) {
+    if (!checkValueText(text)) {
+        return kNotANumberMessage;
+    }
+    // The sign is judged as the number will stand once the separators are the user's, so
+    // "-1,5" typed under a point locale is refused as negative like "-1.5".
+    const std::string number = withDecimalSeparator(text);
+    if (sign == SignRule::NotNegative && !checkNotNegative(number)) {
+        return kNotPositiveMessage;
+    }
+    if (number.empty() || (sign == SignRule::Any && number == "-")) {
+        return nullptr;
+    }
+    // "1.2." or "5-" would leave the value of record on an older number than the one shown.
+    return textToNumber(number) ? nullptr : kNotANumberMessage;
+}
+
 bool checkNotNegative(const std::string& s) {
     if (s == "-") {
         return false;
@@ -239,23 +263,10 @@ double densityOfTwin(const QLineEdit* txtDensitySI) {
 }
 
 bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
-    const std::string typed = textOf(txtValue);
-    auto refuse = [txtValue](const char* message) {
-        showInformation(message);
+    if (const char* refusal = typedTextRefusal(textOf(txtValue), SignRule::NotNegative)) {
+        showInformation(refusal);
         txtValue->setFocus();
         return false;
-    };
-    if (!checkValueText(typed)) {
-        return refuse(kNotANumberMessage);
-    }
-    // The number is judged as it will stand once the separators are the user's, so "-1,5"
-    // typed under a point locale is refused as negative like "-1.5".
-    const std::string number = withDecimalSeparator(typed);
-    if (!checkNotNegative(number)) {
-        return refuse(kNotPositiveMessage);
-    }
-    if (!number.empty() && !textToNumber(number)) {
-        return refuse(kNotANumberMessage);
     }
     applyDecimalSeparator(txtValue);
     convertToSI(txtValue, cbUnit, txtSI, density);

@@ -38,6 +38,19 @@ bool checkNumericText(const std::string& s);
 // What a value box accepts: text that passes checkNumericText, or a number exactly as the
 // program writes one ("1E-05", "1E+15" after a unit change), which the box must read back.
 bool checkValueText(const std::string& s);
+// The number a box's text stands for: the text passes checkValueText and, with the user's
+// decimal separator in place of "." and ",", the locale number parse reads it whole. nullopt
+// for a text that reads as no number: "", "-", "1.2.3", "5-", "1 000", "1e5", full-width digits.
+std::optional<double> numberOfValueText(const std::string& text);
+
+// Whether a box takes negative numbers (a static head, a temperature) or refuses them.
+enum class SignRule { Any, NotNegative };
+// Why a number box refuses a text typed into it: kNotANumberMessage for a text that reads as
+// no number, kNotPositiveMessage for a lone "-" or a number below 0 where the sign rule
+// refuses them; nullptr when the box takes the text. The empty text is taken (the conversion
+// makes it 0), and so is a lone "-" where negatives are taken (its digits are still to come).
+const char* typedTextRefusal(const std::string& text, SignRule sign);
+
 // False for a lone "-" and for a number below 0; a text that is not a number passes (the
 // conversion judges it).
 bool checkNotNegative(const std::string& s);

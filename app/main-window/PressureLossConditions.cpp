@@ -8,6 +8,7 @@
 #include "MainWindowAccess.h"
 #include "Messages.h"
 #include "ModalDisplay.h"
+#include "NumberBox.h"
 #include "NumberText.h"
 #include "PressureLossCalculation.h"
 #include "ValueField.h"
@@ -23,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace vorn;
 
 // --- inlet and outlet conditions ----------------------------------------------------------
@@ -30,8 +33,9 @@ using namespace vorn;
 // A static head may be negative (the liquid level below the pump); a lone "-" waits for
 // its digits.
 void PressureLossPage::staticHeadChange(const ValueField& head) {
-    if (!checkNumericText(head.txtValue->text())) {
-        showInformation(kNotANumberMessage);
+    if (const char* refusal =
+            typedTextRefusal(head.txtValue->text().toStdString(), SignRule::Any)) {
+        showInformation(refusal);
         head.txtValue->setFocus();
         return;
     }
@@ -243,6 +247,20 @@ void PressureLossPage::btnCalculateDifferentialPressure_Click() {
             if (r.focus) {
                 r.box->setFocus();
             }
+            return;
+        }
+    }
+    // A box that refused its text keeps an older value in its twin; the calculation would
+    // hand the duty a pressure worked out from numbers the user no longer sees.
+    const std::pair<QLineEdit*, SignRule> read[] = {
+        {staticHeadInlet.txtValue, SignRule::Any},
+        {staticHeadOutlet.txtValue, SignRule::Any},
+        {staticInlet.txtValue, SignRule::NotNegative},
+        {staticOutlet.txtValue, SignRule::NotNegative},
+        {liquidDensityField.txtValue, SignRule::NotNegative},
+    };
+    for (const auto& [box, sign] : read) {
+        if (!confirmBoxNumber(box, sign)) {
             return;
         }
     }

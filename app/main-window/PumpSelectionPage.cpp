@@ -289,8 +289,8 @@ void PumpSelectionPage::txtMaxParticleLength_Change() {
 void PumpSelectionPage::txtMaxTemperature_Change() {
     emptyPumpList();
     const QString text = txtMaxTemperature_->text();
-    if (!checkValueText(text)) {
-        showInformation(kNotANumberMessage);
+    if (const char* refusal = typedTextRefusal(text.toStdString(), SignRule::Any)) {
+        showInformation(refusal);
         txtMaxTemperature_->setFocus();
         return;
     }
@@ -304,14 +304,9 @@ void PumpSelectionPage::txtMaxTemperature_Change() {
 
 void PumpSelectionPage::limitValueChange(QLineEdit* txt) {
     emptyPumpList();
-    const QString text = txt->text();
-    if (!checkValueText(text)) {
-        showInformation(kNotANumberMessage);
-        txt->setFocus();
-        return;
-    }
-    if (!checkNotNegative(text)) {
-        showInformation(kNotPositiveMessage);
+    // A limit has no twin: the search and the re-ratings read the text itself.
+    if (const char* refusal = typedTextRefusal(txt->text().toStdString(), SignRule::NotNegative)) {
+        showInformation(refusal);
         txt->setFocus();
         return;
     }

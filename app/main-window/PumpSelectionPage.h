@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -88,8 +90,9 @@ private:
     void limitValueChange(QLineEdit* txt);
     void showInUnit(QLineEdit* txt, QComboBox* cb, QLineEdit* twin, bool needsDensity);
     double dutyDensity() const;
-    // The first duty or limit box whose text is not a number, or nullptr.
-    QLineEdit* firstBoxNotANumber() const;
+    // The first duty or limit box whose text the search cannot use, with the message that
+    // names it.
+    std::optional<std::pair<QLineEdit*, QString>> firstRefusedBox() const;
     // anyPumpRead: the query gave at least one pump, listed or dropped.
     void fillPumpList(const std::vector<vorn::PumpListRow>& rows, bool anyPumpRead);
 

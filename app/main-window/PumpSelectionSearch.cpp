@@ -9,6 +9,7 @@
 #include "Hooks.h"
 #include "Messages.h"
 #include "ModalDisplay.h"
+#include "NumberBox.h"
 #include "NumberText.h"
 #include "PumpGrid.h"
 #include "Rounding.h"
@@ -23,6 +24,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 using namespace vorn;
 
@@ -36,33 +38,39 @@ double numberOf(const QLineEdit* box) {
     return *value;
 }
 
-bool isNumber(const QString& text) {
-    return textToNumber(text.toStdString()).has_value();
-}
-
 } // namespace
 
-// A box whose text is not a number keeps the twin of its last accepted value, which the user no
-// longer sees; the search refuses to run on it instead of listing pumps for a hidden duty. The
-// density is left out: the search does not read it. A temperature of a lone "-" is the start of
-// a negative one, which the box itself lets stand; the search reads its twin as the box left it.
-QLineEdit* PumpSelectionPage::firstBoxNotANumber() const {
-    for (QLineEdit* box :
-         {txtInputFlow_, txtInputPressure_, txtMaxTemperature_, txtInputDynamicViscosity_}) {
-        if (box == txtMaxTemperature_ && box->text() == "-") {
+// A box that refused its text keeps the twin of its last accepted value, which the user no
+// longer sees; the search refuses to run on it instead of listing pumps for a hidden duty,
+// and names the box. The density is left out: the search does not read it. A temperature of a
+// lone "-" is the start of a negative one, which the box itself lets stand; the search reads
+// its twin as the box left it.
+std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox() const {
+    struct Read {
+        QLineEdit* box;
+        SignRule sign;
+        bool emptyIsNoLimit;
+    };
+    const Read read[] = {
+        {txtInputFlow_, SignRule::NotNegative, false},
+        {txtInputPressure_, SignRule::NotNegative, false},
+        {txtMaxTemperature_, SignRule::Any, false},
+        {txtInputDynamicViscosity_, SignRule::NotNegative, false},
+        {txtMaxNpshrPressure_, SignRule::NotNegative, true},
+        {txtMaxVelocitySpeed_, SignRule::NotNegative, true},
+        {txtMaxParticleLength_, SignRule::NotNegative, true},
+        {txtSlipCorrectionFactor_, SignRule::Any, false},
+    };
+    for (const Read& r : read) {
+        const QString text = r.box->text();
+        if ((r.emptyIsNoLimit && text.isEmpty()) || (r.box == txtMaxTemperature_ && text == "-")) {
             continue;
         }
-        if (!isNumber(box->text())) {
-            return box;
+        if (std::optional<QString> refusal = boxRefusal(r.box, r.sign)) {
+            return std::make_pair(r.box, *std::move(refusal));
         }
     }
-    // An empty limit is no limit; the slip correction factor is always needed.
-    for (QLineEdit* box : {txtMaxNpshrPressure_, txtMaxVelocitySpeed_, txtMaxParticleLength_}) {
-        if (!box->text().isEmpty() && !isNumber(box->text())) {
-            return box;
-        }
-    }
-    return isNumber(txtSlipCorrectionFactor_->text()) ? nullptr : txtSlipCorrectionFactor_;
+    return std::nullopt;
 }
 
 PumpSearchInput PumpSelectionPage::readSearchInput() const {
@@ -94,7 +102,7 @@ void PumpSelectionPage::btnSearchPump_Click() {
     // message box under a busy pointer looks as if the program were still working.
     std::optional<BusyCursor> busy(std::in_place);
     emptyPumpList();
-    auto refuse = [&busy](const char* message, QWidget* focus) {
+    auto refuse = [&busy](const QString& message, QWidget* focus) {
         busy.reset();
         showInformation(message);
         focus->setFocus();
@@ -107,8 +115,8 @@ void PumpSelectionPage::btnSearchPump_Click() {
         refuse("You must specify a family of pumps.", cbPumpFamily_);
         return;
     }
-    if (QLineEdit* box = firstBoxNotANumber()) {
-        refuse(kNotANumberMessage, box);
+    if (const auto refused = firstRefusedBox()) {
+        refuse(refused->second, refused->first);
         return;
     }
     std::optional<std::string> error;

@@ -28,7 +28,7 @@ function(vorn_mw2_finish)
             ${CMAKE_CURRENT_LIST_DIR}/tests/LiquidDatabasePageTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/LiquidDatabaseGraphsTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/PressureLossPageTest.cpp
-        LIBS Vorn::mainwindow Vorn::testdb)
+        LIBS Vorn::mainwindow Vorn::testdb Vorn::layoutcheck)
     # Inside the started main window, with its own fixture.
     vorn_add_test(NAME mainwindow_pressure_road_tests GUI
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/PressureLossMainWindowTest.cpp

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Hooks.h"
 #include "Messages.h"
+#include "NumberBox.h"
 #include "NumberText.h"
 #include "Rounding.h"
 #include "RuntimeError.h"
@@ -131,10 +132,18 @@ void frmPipeSystem::btnAddPipeToSystem_Click() {
                         "positive number");
         return;
     }
+    // A size box that refused its text still holds an older size in its twin, which the
+    // pipe would get instead of the one on screen.
+    if (!confirmBoxNumber(txtPipeLength, SignRule::NotNegative)) {
+        return;
+    }
     if (checkNumericText(txtPipeLengthSI->text()) && !checkPositive(txtPipeLengthSI->text())) {
         showInformation("Cannot add pipe to system. Reason: The pipe length must be a positive "
                         "value !");
         txtPipeLength->setFocus();
+        return;
+    }
+    if (!confirmBoxNumber(txtPipeDiameterLength, SignRule::NotNegative)) {
         return;
     }
     if (checkNumericText(txtPipeDiameterLengthSI->text()) &&
@@ -269,11 +278,8 @@ void frmPipeSystem::cbDeletePipe_Click() {
 // A length or diameter may be 0 while typed ("Add Pipe" refuses it), never negative.
 void frmPipeSystem::pipeSizeChange(QLineEdit* txt, QComboBox* cb, QLineEdit* si,
                                    const char* negativeMessage) {
-    if (!checkNumericText(txt->text())) {
-        showInformation(kNotANumberMessage);
-        txt->setFocus();
-    } else if (!checkNotNegative(txt->text())) {
-        showInformation(negativeMessage);
+    if (const char* refusal = typedTextRefusal(txt->text().toStdString(), SignRule::NotNegative)) {
+        showInformation(refusal == kNotPositiveMessage ? negativeMessage : refusal);
         txt->setFocus();
     } else {
         applyDecimalSeparator(txt);

@@ -54,12 +54,11 @@ TEST_F(ConfiguratorWindowTest, ClickIntoTheSpeedBoxThenTypeReplacesTheSpeed) {
     EXPECT_EQ(frm->txtChangeRPM->text(), "100");
     EXPECT_LE(frm->tmChangeRPM->remainingTime(), 900); // a coarse timer may fire 5 % late
 
-    // The arrow keys step the speed; a speed that passed the checks but is no number stays.
+    // The arrow keys step the speed.
     QTest::keyClick(frm->txtChangeRPM, Qt::Key_Up);
     EXPECT_EQ(frm->txtChangeRPM->text(), "101");
-    frm->txtChangeRPM->setText("1-0");
     QTest::keyClick(frm->txtChangeRPM, Qt::Key_Down);
-    EXPECT_EQ(frm->txtChangeRPM->text(), "1-0");
+    EXPECT_EQ(frm->txtChangeRPM->text(), "100");
     EXPECT_TRUE(messageTexts().empty());
 }
 

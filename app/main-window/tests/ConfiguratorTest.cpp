@@ -3,10 +3,12 @@
 #include "MainWindowFixture.h"
 #include "PumpGrid.h"
 #include "Rounding.h"
+#include "TypedTexts.h"
 #include "frmGraphReport.h"
 #include "frmPumpConfigurator.h"
 #include "frmPumpReport.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,6 +58,33 @@ TEST_F(ConfiguratorTest, SpeedBoxChecksAndBlinks) {
     EXPECT_EQ(frm->txtChangeRPM->text(), "");
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{"The value you entered is not a number !",
                                                         "The value you entered is not positive!"}));
+}
+
+// The speed box refuses a text that reads as no number when it is typed, as it refuses a
+// letter: with the message and an emptied box. "Update Results" then asks for a speed and
+// re-rates nothing.
+TEST_F(ConfiguratorTest, SpeedBoxRefusesWhatIsNoNumber) {
+    const auto frm = opened("1");
+    ASSERT_TRUE(frm);
+    frm->show();
+    QApplication::setActiveWindow(frm.get());
+    const GridRows row = gridRows(frm->pumpList());
+    const QString flow = frm->txtInputFlowSI->text();
+    for (const QString& text : notANumberTexts()) {
+        SCOPED_TRACE(text.toStdString());
+        messages.messages.clear();
+        enterText(frm->txtChangeRPM, text, messages);
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{"The value you entered is not a number !"});
+        EXPECT_EQ(frm->txtChangeRPM->text(), "");
+        messages.messages.clear();
+        QTest::mouseClick(frm->btnNewRPM, Qt::LeftButton);
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{"Please enter a value in the RPM textbox."});
+        EXPECT_EQ(QApplication::focusWidget(), frm->txtChangeRPM);
+        EXPECT_EQ(gridRows(frm->pumpList()), row);
+        EXPECT_EQ(frm->txtInputFlowSI->text(), flow);
+    }
 }
 
 TEST_F(ConfiguratorTest, LoadFillsListsAndCaptionsBySystem) {

@@ -1,6 +1,7 @@
 // The pressure-loss tab: the liquid inputs carried into the duty, the static boxes, the
 // checks before a pipe-system window opens, the differential pressure and its hand-off.
 #include "LiquidDatabaseTestHost.h"
+#include "TypedTexts.h"
 
 #include "CResultSet.h"
 #include "Declaration.h"
@@ -8,7 +9,9 @@
 #include "PressureLossCalculation.h"
 #include "frmPipeSystem.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace vorn::test {
@@ -93,6 +96,60 @@ TEST_F(PressureLossPageTest, StaticBoxesCheckWhatIsTyped) {
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0], "The value you entered is not positive!");
     EXPECT_EQ(p->staticInlet.txtSI->text(), "0");
+}
+
+// A box the calculation reads refuses, when it is typed, a text that reads as no number and
+// keeps its twin on the value typed before; the calculation then refuses too, naming the box,
+// asks nothing and hands the duty nothing. A lone sign in a static head waits for its digits
+// while typed, and a negative static pressure is refused as the box refused it.
+TEST_F(PressureLossPageTest, CalculationRefusesABoxThatHoldsNoNumber) {
+    PressureLossPage* p = pressurePage;
+    QApplication::setActiveWindow(window.get());
+    struct Box {
+        QLineEdit* box;
+        const char* caption;
+        const char* kept;
+    };
+    const Box boxes[] = {
+        {p->staticHeadInlet.txtValue, "Static Head Inlet", "2"},
+        {p->staticHeadOutlet.txtValue, "Static Head Outlet", "5"},
+        {p->staticInlet.txtValue, "Static Inlet Pressure", "1"},
+        {p->staticOutlet.txtValue, "Static Outlet Pressure", "3"},
+        {p->liquidDensityField.txtValue, "Liquid's Density", "1000"},
+    };
+    for (const Box& b : boxes) {
+        enterText(b.box, b.kept, *messages);
+    }
+    deliverDrops("10000", "500", "20000", "800");
+    ASSERT_TRUE(texts().empty());
+    const QString duty = inputPressure.txt->text();
+    for (const Box& b : boxes) {
+        std::vector<std::pair<QString, const char*>> cases;
+        for (const QString& text : notANumberTexts()) {
+            cases.emplace_back(text, " is not a number !");
+        }
+        const bool head = b.caption == std::string("Static Head Inlet") ||
+                          b.caption == std::string("Static Head Outlet");
+        cases.emplace_back(head ? "-" : "-4", head ? " is not a number !" : " is not positive!");
+        for (const auto& [text, reason] : cases) {
+            SCOPED_TRACE(std::string(b.caption) + ": " + text.toStdString());
+            messages->messages.clear();
+            enterText(b.box, text, *messages);
+            // Typing brought the box's own message, except for the head's lone sign.
+            EXPECT_EQ(texts().size(), text == "-" ? 0u : 1u);
+            messages->messages.clear();
+            QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton);
+            EXPECT_EQ(texts(), std::vector<std::string>{"The value you entered in \"" +
+                                                        std::string(b.caption) + "\"" + reason});
+            EXPECT_EQ(p->differentialPressure.txtSI->text(), "0");
+            EXPECT_EQ(inputPressure.txt->text(), duty);
+            EXPECT_EQ(QApplication::focusWidget(), b.box);
+            enterText(b.box, b.kept, *messages);
+        }
+    }
+    // With the numbers on screen again the calculation runs on them: 259730 Pa.
+    QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton);
+    EXPECT_EQ(p->differentialPressure.txtSI->text(), "259730");
 }
 
 TEST_F(PressureLossPageTest, LiquidFlowAndDensityAreCarriedIntoTheDuty) {

@@ -14,7 +14,10 @@ using StartUp = ::frmMain::StartUp;
 
 namespace {
 
-constexpr const char* kNotANumber = "The value you entered is not a number !";
+// The search's refusal of a box it cannot use names the box by its caption.
+std::string notANumberIn(const std::string& caption) {
+    return "The value you entered in \"" + caption + "\" is not a number !";
+}
 
 class SearchCasesTest : public MainWindowFixture {
 protected:
@@ -42,7 +45,7 @@ TEST_F(SearchCasesTest, RefusalsAndErrors) {
     struct Case {
         const char* name;
         std::function<void(SearchCasesTest&)> prepare;
-        const char* message;
+        std::string message;
         const char* focus; // the box that gets the focus, or ""
     };
     const std::vector<Case> cases = {
@@ -54,17 +57,27 @@ TEST_F(SearchCasesTest, RefusalsAndErrors) {
          [](auto& t) { setComboIndexQuietly(t.template find<QComboBox>("cbPumpFamily"), -1); },
          "You must specify a family of pumps.", "cbPumpFamily"},
         {"slip factor not a number", [](auto& t) { t.type("txtSlipCorrectionFactor", "abc"); },
-         kNotANumber, "txtSlipCorrectionFactor"},
-        {"slip factor empty", [](auto& t) { t.type("txtSlipCorrectionFactor", ""); }, kNotANumber,
-         "txtSlipCorrectionFactor"},
+         notANumberIn("Slip Correction Factor"), "txtSlipCorrectionFactor"},
+        {"slip factor empty", [](auto& t) { t.type("txtSlipCorrectionFactor", ""); },
+         notANumberIn("Slip Correction Factor"), "txtSlipCorrectionFactor"},
+        {"slip factor with an exponent", [](auto& t) { t.type("txtSlipCorrectionFactor", "1e0"); },
+         notANumberIn("Slip Correction Factor"), "txtSlipCorrectionFactor"},
         {"NPSHr limit with two separators", [](auto& t) { t.type("txtMaxNpshrPressure", "1..2"); },
-         kNotANumber, "txtMaxNpshrPressure"},
+         notANumberIn("Max. NPSHr"), "txtMaxNpshrPressure"},
+        {"NPSHr limit with an exponent", [](auto& t) { t.type("txtMaxNpshrPressure", "1e5"); },
+         notANumberIn("Max. NPSHr"), "txtMaxNpshrPressure"},
         {"capacity a lone sign", [](auto& t) { t.type("txtInputFlow", "-"); },
          "You must enter a positive value in the capacity field.", "txtInputFlow"},
         {"temperature with letters", [](auto& t) { t.type("txtMaxTemperature", "warm"); },
-         kNotANumber, "txtMaxTemperature"},
-        {"flow with letters", [](auto& t) { t.type("txtInputFlow", "12a"); }, kNotANumber,
-         "txtInputFlow"},
+         notANumberIn("Max Temperature"), "txtMaxTemperature"},
+        {"flow with letters", [](auto& t) { t.type("txtInputFlow", "12a"); },
+         notANumberIn("Liquid's Capacity"), "txtInputFlow"},
+        // Refused by the box, an exponent or a negative pressure leaves the twin on the value
+        // typed before, which the user no longer sees.
+        {"flow with an exponent", [](auto& t) { t.type("txtInputFlow", "1e5"); },
+         notANumberIn("Liquid's Capacity"), "txtInputFlow"},
+        {"negative pressure", [](auto& t) { t.type("txtInputPressure", "-5"); },
+         "The value you entered in \"Differential Pressure\" is not positive!", "txtInputPressure"},
         {"overflow in the model", [](auto& t) { t.box("txtInputFlowSI")->setText("1.7E308"); },
          "Error occurred. Overflow", ""},
         // Last: without them nothing afterwards converts. A search must not reach through them.

@@ -2,6 +2,7 @@
 // the result rows, driven by clicks and typing.
 #include "LayoutCheck.h"
 #include "PipeWindowFixture.h"
+#include "TypedTexts.h"
 
 #include "Controls.h"
 #include "Declaration.h"
@@ -144,6 +145,58 @@ TEST_F(frmPipeSystemTest, APipeIsStoredWholeOrNotAtAll) {
     EXPECT_DOUBLE_EQ(window->pipes().pipeLengths[0], 10);
     EXPECT_EQ(window->pipes().elementQuantities[0][3], 2);
     EXPECT_EQ(window->pipes().elementQuantities[0][4], 0);
+}
+
+// A size box refuses a text that reads as no number when it is typed, and keeps its twin on
+// the size typed before; "Add Pipe" then stores nothing, names the box and keeps the inputs.
+// A negative size is refused the same way.
+TEST_F(frmPipeSystemTest, SizeBoxesRefuseWhatIsNoNumber) {
+    click("btnAddPipe");
+    QApplication::setActiveWindow(window.get());
+    struct Size {
+        QLineEdit* box;
+        const char* caption;
+        const char* negative;
+    };
+    const Size sizes[] = {
+        {window->txtPipeLength, "Pipe Length", "The pipe length must be a positive value !"},
+        {window->txtPipeDiameterLength, "Pipe Diameter",
+         "The pipe diameter must be a positive value !"},
+    };
+    for (const Size& size : sizes) {
+        std::vector<std::pair<QString, std::string>> cases;
+        for (const QString& text : notANumberTexts()) {
+            cases.emplace_back(text, kNotANumberMessage);
+        }
+        cases.emplace_back("-3", size.negative);
+        for (const auto& [text, typingMessage] : cases) {
+            SCOPED_TRACE(std::string(size.caption) + ": " + text.toStdString());
+            enterText(window->txtPipeLength, "2", messages);
+            enterText(window->txtPipeDiameterLength, "50", messages);
+            messages.messages.clear();
+            enterText(size.box, text, messages);
+            ASSERT_EQ(messages.texts(), std::vector<std::string>{typingMessage});
+            const QString shown = size.box->text();
+            messages.messages.clear();
+            click("btnAddPipeToSystem");
+            const std::string reason =
+                typingMessage == kNotANumberMessage ? " is not a number !" : " is not positive!";
+            EXPECT_EQ(messages.texts(),
+                      std::vector<std::string>{"The value you entered in \"" +
+                                               std::string(size.caption) + "\"" + reason});
+            EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+            EXPECT_EQ(window->pipes().pipeCount, 0);
+            EXPECT_EQ(size.box->text(), shown);
+            EXPECT_EQ(QApplication::focusWidget(), size.box);
+        }
+    }
+    // Corrected, the pipe gets the sizes on screen.
+    enterText(window->txtPipeLength, "2.5", messages);
+    enterText(window->txtPipeDiameterLength, "50", messages);
+    click("btnAddPipeToSystem");
+    ASSERT_EQ(window->pipes().pipeCount, 1);
+    EXPECT_DOUBLE_EQ(window->pipes().pipeLengths[0], 2.5);
+    EXPECT_DOUBLE_EQ(window->pipes().pipeDiameters[0], 0.05);
 }
 
 TEST_F(frmPipeSystemTest, ResultRowsShowEachPipe) {

@@ -1,0 +1,28 @@
+#pragma once
+// Before an action uses what a number box shows. A box refuses a text it cannot read and
+// keeps the number it held before: its SI twin, or the number a reader would take, is then
+// not what the user sees. An action that would run on that older number refuses instead and
+// names the box by its caption on screen.
+#include "ValueField.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace vorn {
+
+// The caption the user sees for a box: the label beside it in its grid row, else the title
+// of the frame it sits in, without the mnemonic "&" and the closing ":".
+QString boxCaption(const QLineEdit* box);
+
+// The message that refuses the box's text, naming the box; nullopt when the text reads as a
+// number the box takes under `sign`.
+std::optional<QString> boxRefusal(const QLineEdit* box, SignRule sign);
+
+// True when the box's text reads as a number it takes; otherwise the refusal is shown as an
+// information message, the focus goes to the box and the result is false.
+bool confirmBoxNumber(QLineEdit* box, SignRule sign);
+
+} // namespace vorn
