@@ -1,6 +1,7 @@
 // Names and notes from the database or the user, as the windows show them: markup in them is
-// never read as rich text.
+// never read as rich text, and a long name without blanks keeps the window usable.
 #include "KeyedTree.h"
+#include "LayoutCheck.h"
 #include "LineChart.h"
 #include "LiquidDatabasePage.h"
 #include "MainWindowFixture.h"
@@ -18,6 +19,8 @@
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+
+#include <tuple>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -71,6 +74,13 @@ protected:
                           tree->visualItemRect(node).center());
     }
     static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A changed text reaches the window's size through one posted layout request per level
+    // of nesting.
+    static void settleLayouts() {
+        for (int level = 0; level < 10; ++level) {
+            QApplication::processEvents();
+        }
+    }
 
     struct Shown {
         std::string where;
@@ -166,4 +176,44 @@ TEST_F(StoredTextTest, MarkupInStoredTextsShowsAsStoredInEveryWindow) {
         EXPECT_EQ(s.text.toStdString(), s.stored.toStdString()) << s.where;
     }
     EXPECT_TRUE(messageTexts().empty());
+}
+
+// Names without a blank at the longest the database takes, at the window's usual size: the
+// tree keeps the width it has beside a sample liquid, and each name shows whole in the panel,
+// the liquid's wrapped onto further lines.
+TEST_F(StoredTextTest, ALongNameWrapsAndTheTreeKeepsItsWidth) {
+    const QString longFamily = QString("Polyalkyleneglycolmonobutylethers").repeated(2).left(50);
+    const QString longName = QString("Polyoxyethylenesorbitanmonooleate").repeated(4).left(100);
+    const QString longFormula = QString("C64H124O26").repeated(10);
+    startWith("INSERT INTO LiquidFamily (LiquidFamilyId, LiquidFamilyName) VALUES (900, " +
+              sql(longFamily) + ");\n" +
+              "INSERT INTO Liquid (LiquidId, LiquidFamilyId, LiquidName, ChemicalFormula, "
+              "IsNewtonian) VALUES (901, 900, " +
+              sql(longName) + ", " + sql(longFormula) + ", 'true');\n");
+    LiquidDatabasePage* page = liquids();
+    const QSize size = window->size();
+    clickNode("Child5"); // a sample liquid
+    const int sampleWidth = page->tvLiquid->width();
+    ASSERT_GT(sampleWidth, 0);
+
+    for (const auto& [key, label, text] : std::vector<std::tuple<QString, QLabel*, QString>>{
+             {"Root900", page->lblLiquidFamilyInfo[0], longFamily},
+             {"Child901", page->lblLiquidInfo[0], longName},
+             {"Child901", page->lblLiquidInfo[1], longFormula}}) {
+        clickNode(key);
+        settleLayouts();
+        EXPECT_EQ(label->text(), text);
+        EXPECT_EQ(page->tvLiquid->width(), sampleWidth) << key.toStdString();
+        EXPECT_EQ(window->size(), size);
+        // Every line inside the label, the label inside its frame.
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text.toStdString();
+        const QWidget* frame = label->parentWidget();
+        EXPECT_LE(label->geometry().right(), frame->contentsRect().right());
+        const auto problems = layoutProblems(window.get());
+        EXPECT_TRUE(problems.empty()) << joined(problems);
+    }
+    // The liquid's name is wider than the panel: it takes more than one line.
+    const QLabel* name = page->lblLiquidInfo[0];
+    ASSERT_GT(name->fontMetrics().horizontalAdvance(longName), name->width());
+    EXPECT_GE(name->height(), 2 * name->fontMetrics().height());
 }
