@@ -109,6 +109,8 @@ void frmPumpReport::buildControls() {
     top->addWidget(frameNote, 1);
 
     lblPumpModel = named(new QLabel, "lblPumpModel");
+    // The pump's name as stored, never read as rich text.
+    lblPumpModel->setTextFormat(Qt::PlainText);
     QFont big = lblPumpModel->font();
     big.setPointSize(24);
     lblPumpModel->setFont(big);

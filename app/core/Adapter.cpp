@@ -69,7 +69,7 @@ void setControlText(QObject* control, const QString& text) {
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         plain->setPlainText(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
+        showPlain(label, text);
     }
 }
 
@@ -194,7 +194,7 @@ bool setLabelFromRecord(QLabel* lbl, const ResultSetPtr& rs, const std::string& 
     }
     lbl->clear();
     const int column = columnNamed(*rs, fieldName);
-    if (column >= 0 && !skipErrors([&] { lbl->setText(cell(*rs, row, column)); })) {
+    if (column >= 0 && !skipErrors([&] { showPlain(lbl, cell(*rs, row, column)); })) {
         lbl->clear(); // a row the table refuses
         return false;
     }

@@ -12,13 +12,13 @@
 #include "MainWindowAccess.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "OpenFileDialog.h"
 #include "RuntimeError.h"
 #include "ValueField.h"
 #include "ViscosityGraph.h"
 #include "ViscosityPointGrid.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +37,28 @@ namespace {
 // written with.
 QString withUserSeparator(const QString& text) {
     return QString::fromStdString(withDecimalSeparator(text.toStdString()));
+}
+
+// The announced points of a coordinate file, each read as a number and written in the
+// user's decimal separator. A file without a count, or a point missing or not a number,
+// throws the error the grid would have met.
+std::vector<PointText> importedPoints(const CoordinateTexts& coords) {
+    if (coords.empty()) {
+        throw RuntimeError(errSubscript);
+    }
+    const auto number = [](const std::string& text) {
+        const std::optional<double> value =
+            textToNumber(withUserSeparator(QString::fromStdString(text)).toStdString());
+        if (!value) {
+            throw RuntimeError(errTypeMismatch);
+        }
+        return QString::fromStdString(numberToText(*value));
+    };
+    std::vector<PointText> points;
+    for (size_t i = 0; i + 1 < coords.size(); ++i) {
+        points.push_back({number(coords[i][0]), number(coords[i][1])});
+    }
+    return points;
 }
 
 void showMainControl(const char* name) {
@@ -148,7 +170,7 @@ void frmAddViscosityGraph::btnCancel_Click() {
 }
 
 void frmAddViscosityGraph::btnGetCoordinateFromFile_Click() {
-    const QString fileName = QFileDialog::getOpenFileName(this, {}, {}, "DMU Files (*.dmu)");
+    const QString fileName = askOpenFileName(this, "DMU Files (*.dmu)");
     if (!fileName.isEmpty()) {
         importCoordinateFile(fileName);
     }
@@ -170,27 +192,10 @@ void frmAddViscosityGraph::importCoordinateFile(const QString& fileName) {
                                       .arg(kMaxPoints));
         return;
     }
-    FlexGrid* g = grid();
     try {
-        if (coords.empty()) {
-            throw RuntimeError(errSubscript);
-        }
-        // The file's points replace the grid's; no older point may be saved with them.
-        clearGridPoints(*g, count);
-        for (int i = 0; i < count; ++i) {
-            for (int col = 1; col <= 2; ++col) {
-                const QString text = QString::fromStdString(
-                    coords[static_cast<size_t>(i)][static_cast<size_t>(col - 1)]);
-                const std::optional<double> value =
-                    textToNumber(withUserSeparator(text).toStdString());
-                if (!value) {
-                    throw RuntimeError(errTypeMismatch);
-                }
-                g->setRow(i + 1);
-                g->setCol(col);
-                g->setText(QString::fromStdString(numberToText(*value)));
-            }
-        }
+        // The file's points replace the grid's, all or none: a file that fails part-way
+        // leaves the points the user had, and no save can store half a file.
+        setGridPoints(*grid(), importedPoints(coords));
     } catch (const RuntimeError& e) {
         showExclamation(failure + QString::number(e.number()) + " : " +
                         QString::fromStdString(e.description()));

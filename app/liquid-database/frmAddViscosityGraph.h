@@ -36,8 +36,9 @@ public:
     void btnGetCoordinateFromFile_Click();
     // Shows these points, all of them, in place of the grid's (the modify command).
     void setPoints(const std::vector<PointText>& points);
-    // Replaces the grid's points by those of a coordinate file. A file of more points than
-    // the editor holds is refused before anything changes.
+    // Replaces the grid's points by those of a coordinate file. The whole file is read and
+    // checked first: a file of more points than the editor holds, or one that cannot be read
+    // whole (a point missing, a text that is no number), is refused with nothing changed.
     void importCoordinateFile(const QString& fileName);
 
     // Typing into the grid: the first character typed into a newly reached cell replaces

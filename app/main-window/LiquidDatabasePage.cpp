@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "ModalDisplay.h"
 #include "RuntimeError.h"
+#include "TextLabel.h"
 #include "frmAddLiquid.h"
 #include "frmAddLiquidFamily.h"
 #include "frmLiquidFamilyProperty.h"
@@ -54,15 +55,18 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) 
 }
 
 // A caption label and a value label, named after their array and index ("lblLiquidInfo_5").
+// The value is a stored text: shown as stored, and wrapped within the panel however long.
 void makeLabelPair(QWidget* parent, QGridLayout* grid, int row, const QString& arrayName, int index,
                    const char* caption, QLabel*& captionLabel, QLabel*& valueLabel) {
     captionLabel = new QLabel(caption, parent);
     captionLabel->setObjectName(QString("%1Label_%2").arg(arrayName).arg(index));
-    valueLabel = new QLabel(parent);
+    valueLabel = new TextLabel(parent);
     valueLabel->setObjectName(QString("%1_%2").arg(arrayName).arg(index));
-    valueLabel->setWordWrap(true);
-    grid->addWidget(captionLabel, row, 0);
+    // The caption stays beside the first line of a value of several lines; the values take
+    // the room the captions leave.
+    grid->addWidget(captionLabel, row, 0, Qt::AlignTop);
     grid->addWidget(valueLabel, row, 1);
+    grid->setColumnStretch(1, 1);
 }
 
 ResultSetPtr readTable(const std::string& condition, const std::string& table) {

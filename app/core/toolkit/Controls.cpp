@@ -2,6 +2,7 @@
 
 #include "RuntimeError.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -36,6 +37,11 @@ int textBoxWidthFor(const QLineEdit* box, const QString& text) {
 
 void fitWidthToText(QLineEdit* box, const QString& sample) {
     box->setMinimumWidth(textBoxWidthFor(box, sample));
+}
+
+void showPlain(QLabel* label, const QString& text) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
 }
 
 QLineEdit* makeTwin(QWidget* parent, const QString& name) {

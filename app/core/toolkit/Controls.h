@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
+
 namespace vorn {
 
 // Window layouts are given in twips (1/1440 inch); on the screen 15 twips make one pixel.
@@ -40,6 +42,11 @@ void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
 void fitWidthToText(QLineEdit* box, const QString& sample);
 // Pixels a text box needs to show `text` whole at its font.
 int textBoxWidthFor(const QLineEdit* box, const QString& text);
+
+// Shows `text` in `label` as it stands, and every later text of the label too. A label
+// reads a text that looks like HTML as rich text; a name or note from the database or the
+// user must show its "<", ">" and "&" as typed.
+void showPlain(QLabel* label, const QString& text);
 
 // A hidden text box named `name` (for example "txtInputFlowSI") owned by `parent`.
 QLineEdit* makeTwin(QWidget* parent, const QString& name);

@@ -221,11 +221,12 @@ QStringList LineChart::titleLines() const {
 
 void LineChart::showTitle() {
     const QStringList lines = titleLines();
+    // The chart reads its title as rich text; a pump's name shows as stored.
     if (lines.size() <= 1) {
-        chart_->setTitle(title_);
+        chart_->setTitle(title_.toHtmlEscaped());
         return;
     }
-    // Rich text is the chart title's only way to more than one line.
+    // Rich text is also the title's only way to more than one line.
     QStringList escaped;
     for (const QString& line : lines) {
         escaped << line.toHtmlEscaped();
@@ -247,12 +248,14 @@ QString LineChart::yAxisTitle() const {
 }
 
 void LineChart::setLegendText(const QString& text) {
-    series_->setName(text);
+    legend_ = text;
+    // The legend reads the series' name as rich text; a graph's name shows as typed.
+    series_->setName(text.toHtmlEscaped());
     chart_->legend()->setVisible(!text.isEmpty());
 }
 
 QString LineChart::legendText() const {
-    return series_->name();
+    return legend_;
 }
 
 void LineChart::setStatLineFlag(int flag) {

@@ -74,7 +74,8 @@ public:
     QString xAxisTitle() const;
     void setYAxisTitle(const QString& title);
     QString yAxisTitle() const;
-    // The text shown for the series in the legend.
+    // The text shown for the series in the legend. The title and the legend show their texts
+    // as given, never as rich text.
     void setLegendText(const QString& text);
     QString legendText() const;
 
@@ -126,6 +127,7 @@ private:
     int statLineFlag_ = kStatLineNone;
     QString title_;
     bool titleWordWrap_ = false;
+    QString legend_;
 };
 
 } // namespace vorn

@@ -38,6 +38,8 @@ MessageAnswer showBox(const MessageRequest& request) {
     QMessageBox box(qtIcon(request.icon), title, QString::fromStdString(request.text),
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Messages quote names the user typed ("Confirm deletion of graph ..."): shown as typed.
+    box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     if (!question) {
         return MessageAnswer::Ok;

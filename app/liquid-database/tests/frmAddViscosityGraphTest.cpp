@@ -4,13 +4,18 @@
 #include "Declaration.h"
 #include "FlexGrid.h"
 #include "FlexGridView.h"
+#include "OpenFileDialog.h"
 #include "TestHooks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -124,23 +129,81 @@ TEST_F(frmAddViscosityGraphTest, ImportReplacesThePointsOfTheGrid) {
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(grid()->rows(), 61);
     EXPECT_EQ(grid()->textMatrix(60, 2), "1940");
+}
 
-    // A file that states 5 points and lists 3: the 3 arrive, then the message.
-    editor.importCoordinateFile(tempFile("short.dmu", coordinateFile(5, 3)));
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text,
-              "Impossible to read data from this file.\n13 : Type mismatch");
-    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(grid()->textMatrix(3, 2), "1997");
-    EXPECT_EQ(grid()->textMatrix(4, 1), "");
-    EXPECT_EQ(grid()->rows(), 51);
+// The points as the grid holds them: its row count and every cell of every point row.
+std::vector<QString> gridCells(const FlexGrid* grid) {
+    std::vector<QString> cells{QString::number(grid->rows())};
+    for (int r = 1; r < grid->rows(); ++r) {
+        cells.push_back(grid->textMatrix(r, 1));
+        cells.push_back(grid->textMatrix(r, 2));
+    }
+    return cells;
+}
 
-    // More points than a graph holds: refused before anything changes.
-    editor.importCoordinateFile(tempFile("long.dmu", coordinateFile(1000, 1000)));
-    ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_EQ(messages.messages[1].text, "Impossible to read data from this file.\nThe file "
-                                         "holds 1000 points; a graph holds at most 999.");
-    EXPECT_EQ(grid()->textMatrix(3, 2), "1997");
+// The import as the user makes it, through the button and the file dialog: a file that
+// cannot be read whole leaves the points the user typed exactly as they were; a good file
+// replaces them all.
+TEST_F(frmAddViscosityGraphTest, AFailedImportLeavesTheTypedPointsAsTheyWere) {
+    editor.show();
+    FlexGridView* view = editor.MSFlexGridCoordinate;
+    for (const auto& [row, col, text] : std::vector<std::tuple<int, int, QString>>{
+             {1, 1, "5"}, {1, 2, "900"}, {2, 1, "50"}, {2, 2, "1,5"}, {4, 1, "500"}}) {
+        const QRect cell = view->visualRect(grid()->index(row, col));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::keyClicks(view, text);
+    }
+    const std::vector<QString> typed = gridCells(grid());
+    ASSERT_EQ(typed[1], "5");
+    ASSERT_EQ(typed[4], "1,5");
+
+    QString chosen;
+    const OpenFileHookScope dialog([&](const QString& filter) {
+        EXPECT_EQ(filter, "DMU Files (*.dmu)");
+        return chosen;
+    });
+    const QString mismatch = "Impossible to read data from this file.\n13 : Type mismatch";
+    const QString noCount = "Impossible to read data from this file.\n9 : Subscript out of range";
+    struct BadFile {
+        const char* what;
+        QByteArray content;
+        QString message;
+    };
+    const std::vector<BadFile> badFiles{
+        {"states 5, lists 3", coordinateFile(5, 3), mismatch},
+        {"a word among the numbers", "3\r\n10 850\r\nten 420\r\n1000 190\r\n", mismatch},
+        {"the last viscosity no number", "3\r\n10 850\r\n100 420\r\n1000 19O\r\n", mismatch},
+        {"a viscosity missing", "2\r\n10 850\r\n100\r\n", mismatch},
+        {"no count line", "Graph of sample 7\r\nten 850\r\n", noCount},
+        {"a negative count", "-2\r\n10 850\r\n100 420\r\n", noCount},
+        {"more points than a graph holds", coordinateFile(1000, 1000),
+         "Impossible to read data from this file.\nThe file holds 1000 points; a graph holds "
+         "at most 999."},
+    };
+    for (const BadFile& file : badFiles) {
+        messages.messages.clear();
+        chosen = tempFile("bad.dmu", file.content);
+        QTest::mouseClick(editor.btnGetCoordinateFromFile, Qt::LeftButton);
+        ASSERT_EQ(messages.messages.size(), 1u) << file.what;
+        EXPECT_EQ(QString::fromStdString(messages.messages[0].text), file.message) << file.what;
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Exclamation) << file.what;
+        EXPECT_EQ(gridCells(grid()), typed) << file.what;
+    }
+
+    // Cancelling the dialog imports nothing and says nothing.
+    messages.messages.clear();
+    chosen.clear();
+    QTest::mouseClick(editor.btnGetCoordinateFromFile, Qt::LeftButton);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(gridCells(grid()), typed);
+
+    chosen =
+        tempFile("good.dmu", "Graph of sample 7\r\n\r\n3\r\n10 850\r\n100 420\r\n1000 190\r\n");
+    QTest::mouseClick(editor.btnGetCoordinateFromFile, Qt::LeftButton);
+    EXPECT_TRUE(messages.messages.empty());
+    std::vector<QString> imported{"51", "10", "850", "100", "420", "1000", "190"};
+    imported.resize(typed.size());
+    EXPECT_EQ(gridCells(grid()), imported);
 }
 
 TEST_F(frmAddViscosityGraphTest, SaveChecksNameReferenceAndNumbers) {

@@ -45,10 +45,12 @@ inline GridRows gridRows(const FlexGrid* grid) {
     return rows;
 }
 
-// The sample database plus a family of its own holding one copy of the sample pump 5.
+// The sample database plus a family of its own holding one copy of the sample pump 5, and
+// the rows of `moreSql`.
 inline std::string databaseWithOnePumpFamily(const std::string& file, int familyId,
                                              const std::string& family, int pumpId,
-                                             const std::string& pump) {
+                                             const std::string& pump,
+                                             const std::string& moreSql = {}) {
     const std::string extra = testDatabasePath(file + ".sql");
     std::ofstream(extra) << "INSERT INTO PumpFamily (PumpFamilyId, PumpFamilyName) VALUES ("
                          << familyId << ", '" << family << "');\n"
@@ -59,7 +61,8 @@ inline std::string databaseWithOnePumpFamily(const std::string& file, int family
                             "HydrodynamicLubricationCoeff, C1Coeff, C2Coeff, C3Coeff, C4Coeff, "
                             "C5Coeff, C6Coeff, C7Coeff, C8Coeff, C9Coeff, C10Coeff, PressureHigh, "
                             "PressureLow, TemperatureHigh, TemperatureLow FROM Pump "
-                            "WHERE PumpId = 5;\n";
+                            "WHERE PumpId = 5;\n"
+                         << moreSql;
     const std::string path = testDatabasePath(file);
     buildDatabase(path, {schemaScriptPath(), sampleDataScriptPath(), extra});
     return path;
