@@ -49,7 +49,7 @@ const QLabel* labelBeside(const QLineEdit* box) {
 
 QString refusalText(const char* reason, const QLineEdit* box) {
     const QString caption = boxCaption(box);
-    return reason == kNotPositiveMessage
+    return refusesSign(reason)
                ? QString("The value you entered in \"%1\" is not positive!").arg(caption)
                : QString("The value you entered in \"%1\" is not a number !").arg(caption);
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 namespace vorn {
 
@@ -93,6 +94,10 @@ const char* typedTextRefusal(const std::string& text, SignRule sign) {
     }
     // "1.2." or "5-" would leave the value of record on an older number than the one shown.
     return textToNumber(number) ? nullptr : kNotANumberMessage;
+}
+
+bool refusesSign(const char* refusal) {
+    return refusal != nullptr && std::string_view(refusal) == kNotPositiveMessage;
 }
 
 bool checkNotNegative(const std::string& s) {

@@ -50,6 +50,9 @@ enum class SignRule { Any, NotNegative };
 // refuses them; nullptr when the box takes the text. The empty text is taken (the conversion
 // makes it 0), and so is a lone "-" where negatives are taken (its digits are still to come).
 const char* typedTextRefusal(const std::string& text, SignRule sign);
+// Whether a refusal of typedTextRefusal is the one of the sign. Told by its text: a message
+// named in several files need not stand at one address in every build.
+bool refusesSign(const char* refusal);
 
 // False for a lone "-" and for a number below 0; a text that is not a number passes (the
 // conversion judges it).

@@ -279,7 +279,7 @@ void frmPipeSystem::cbDeletePipe_Click() {
 void frmPipeSystem::pipeSizeChange(QLineEdit* txt, QComboBox* cb, QLineEdit* si,
                                    const char* negativeMessage) {
     if (const char* refusal = typedTextRefusal(txt->text().toStdString(), SignRule::NotNegative)) {
-        showInformation(refusal == kNotPositiveMessage ? negativeMessage : refusal);
+        showInformation(refusesSign(refusal) ? negativeMessage : refusal);
         txt->setFocus();
     } else {
         applyDecimalSeparator(txt);

@@ -50,8 +50,8 @@ TEST(NumberBoxRule, TextsThatReadAsNoNumber) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text + " with separator " + sep);
             EXPECT_EQ(numberOfValueText(c.text), c.number);
-            EXPECT_EQ(typedTextRefusal(c.text, SignRule::Any), c.anySign);
-            EXPECT_EQ(typedTextRefusal(c.text, SignRule::NotNegative), c.notNegative);
+            EXPECT_STREQ(typedTextRefusal(c.text, SignRule::Any), c.anySign);
+            EXPECT_STREQ(typedTextRefusal(c.text, SignRule::NotNegative), c.notNegative);
         }
     }
 }
