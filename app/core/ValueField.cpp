@@ -267,10 +267,18 @@ double densityOfTwin(const QLineEdit* txtDensitySI) {
     return textToNumber(textOf(txtDensitySI)).value_or(0.0);
 }
 
+bool refuseTypedText(QLineEdit* box, SignRule sign) {
+    const char* refusal = typedTextRefusal(textOf(box), sign);
+    if (refusal == nullptr) {
+        return false;
+    }
+    showInformation(refusal);
+    box->setFocus();
+    return true;
+}
+
 bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
-    if (const char* refusal = typedTextRefusal(textOf(txtValue), SignRule::NotNegative)) {
-        showInformation(refusal);
-        txtValue->setFocus();
+    if (refuseTypedText(txtValue, SignRule::NotNegative)) {
         return false;
     }
     applyDecimalSeparator(txtValue);

@@ -114,6 +114,10 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
 // The density argument of a window: its density twin's number, 0 when empty or no number.
 double densityOfTwin(const QLineEdit* txtDensitySI);
 
+// The refusal of a text typed into `box` (typedTextRefusal): its message is shown and the
+// focus put back into the box. True when the box refused its text.
+bool refuseTypedText(QLineEdit* box, SignRule sign);
+
 // The standard change handling of a value box, between the window's own preparation and
 // follow-up: the character check, the sign check and the number check (each failure shows
 // its message, puts the focus back and leaves the twin alone), then the decimal separator

@@ -33,10 +33,7 @@ using namespace vorn;
 // A static head may be negative (the liquid level below the pump); a lone "-" waits for
 // its digits.
 void PressureLossPage::staticHeadChange(const ValueField& head) {
-    if (const char* refusal =
-            typedTextRefusal(head.txtValue->text().toStdString(), SignRule::Any)) {
-        showInformation(refusal);
-        head.txtValue->setFocus();
+    if (refuseTypedText(head.txtValue, SignRule::Any)) {
         return;
     }
     if (head.txtValue->text() == QLatin1String("-")) {

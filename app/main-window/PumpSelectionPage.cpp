@@ -4,7 +4,6 @@
 #include "Declaration.h"
 #include "FlexGrid.h"
 #include "FlexGridView.h"
-#include "Messages.h"
 #include "PumpGrid.h"
 #include "SelectAllOnFocus.h"
 #include "ValueField.h"
@@ -288,14 +287,11 @@ void PumpSelectionPage::txtMaxParticleLength_Change() {
 
 void PumpSelectionPage::txtMaxTemperature_Change() {
     emptyPumpList();
-    const QString text = txtMaxTemperature_->text();
-    if (const char* refusal = typedTextRefusal(text.toStdString(), SignRule::Any)) {
-        showInformation(refusal);
-        txtMaxTemperature_->setFocus();
+    if (refuseTypedText(txtMaxTemperature_, SignRule::Any)) {
         return;
     }
     // A lone "-" is the start of a negative temperature: wait for the digits.
-    if (text == "-") {
+    if (txtMaxTemperature_->text() == "-") {
         return;
     }
     applyDecimalSeparator(txtMaxTemperature_);
@@ -305,9 +301,7 @@ void PumpSelectionPage::txtMaxTemperature_Change() {
 void PumpSelectionPage::limitValueChange(QLineEdit* txt) {
     emptyPumpList();
     // A limit has no twin: the search and the re-ratings read the text itself.
-    if (const char* refusal = typedTextRefusal(txt->text().toStdString(), SignRule::NotNegative)) {
-        showInformation(refusal);
-        txt->setFocus();
+    if (refuseTypedText(txt, SignRule::NotNegative)) {
         return;
     }
     applyDecimalSeparator(txt);

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include <utility>
+
 namespace vorn {
 
 namespace {
@@ -12,9 +14,7 @@ OpenFileHook& hook() {
 } // namespace
 
 OpenFileHook setOpenFileHook(OpenFileHook newHook) {
-    OpenFileHook previous = std::move(hook());
-    hook() = std::move(newHook);
-    return previous;
+    return std::exchange(hook(), std::move(newHook));
 }
 
 QString askOpenFileName(QWidget* parent, const QString& filter) {
