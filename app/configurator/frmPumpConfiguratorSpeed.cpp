@@ -43,8 +43,8 @@ void frmPumpConfigurator::refuseSpeed(const char* message) {
 }
 
 void frmPumpConfigurator::txtChangeRPM_Change() {
-    if (const char* refusal =
-            typedTextRefusal(txtChangeRPM->text().toStdString(), SignRule::NotNegative)) {
+    if (const char* refusal = typedRefusalMessage(
+            typedTextRefusal(txtChangeRPM->text().toStdString(), SignRule::NotNegative))) {
         refuseSpeed(refusal);
         return;
     }

@@ -2,8 +2,6 @@
 
 #include "Messages.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -11,15 +9,32 @@ namespace vorn {
 
 namespace {
 
+// The label the window gave the box as its buddy; it stands beside the box, in the same
+// parent.
+const QLabel* labelOf(const QLineEdit* box) {
+    const QWidget* parent = box->parentWidget();
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == box) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // "&Static Head Inlet:" reads "Static Head Inlet" to the user: the mnemonic marks a letter,
 // "&&" stands for one "&", and the colon only introduces the box.
-QString shownCaption(const QString& text) {
+QString shownCaption(const QString& labelText) {
     QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
+    for (qsizetype i = 0; i < labelText.size(); ++i) {
+        if (labelText[i] == '&' && i + 1 < labelText.size()) {
             ++i;
         }
-        shown += text[i];
+        shown += labelText[i];
     }
     shown = shown.trimmed();
     if (shown.endsWith(':')) {
@@ -28,57 +43,23 @@ QString shownCaption(const QString& text) {
     return shown.trimmed();
 }
 
-// The label left of the box in the grid that holds it.
-const QLabel* labelBeside(const QLineEdit* box) {
-    const QWidget* parent = box->parentWidget();
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    for (const QGridLayout* grid : parent->findChildren<QGridLayout*>()) {
-        const int index = grid->indexOf(box);
-        if (index < 0) {
-            continue;
-        }
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        const QLayoutItem* item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
-        return item != nullptr ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
-    }
-    return nullptr;
+QString boxCaption(const QLineEdit* box) {
+    const QLabel* label = labelOf(box);
+    return label != nullptr ? shownCaption(label->text()) : box->objectName();
 }
 
-QString refusalText(const char* reason, const QLineEdit* box) {
-    const QString caption = boxCaption(box);
-    return refusesSign(reason)
+QString boxRefusalMessage(TextRefusal refusal, const QString& caption) {
+    return refusal == TextRefusal::Negative
                ? QString("The value you entered in \"%1\" is not positive!").arg(caption)
                : QString("The value you entered in \"%1\" is not a number !").arg(caption);
 }
 
-} // namespace
-
-QString boxCaption(const QLineEdit* box) {
-    if (const QLabel* label = labelBeside(box)) {
-        return shownCaption(label->text());
-    }
-    for (const QWidget* w = box->parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
-            return shownCaption(frame->title());
-        }
-    }
-    return box->objectName();
-}
-
 std::optional<QString> boxRefusal(const QLineEdit* box, SignRule sign) {
-    const std::string text = box->text().toStdString();
-    if (const char* reason = typedTextRefusal(text, sign)) {
-        return refusalText(reason, box);
+    const TextRefusal refusal = actionTextRefusal(box->text().toStdString(), sign);
+    if (refusal == TextRefusal::None) {
+        return std::nullopt;
     }
-    // What a box takes while it is typed into, an empty text or a lone "-", is still no
-    // number an action can use.
-    if (!numberOfValueText(text)) {
-        return refusalText(kNotANumberMessage, box);
-    }
-    return std::nullopt;
+    return boxRefusalMessage(refusal, boxCaption(box));
 }
 
 bool confirmBoxNumber(QLineEdit* box, SignRule sign) {

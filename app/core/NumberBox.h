@@ -13,12 +13,18 @@ class QLineEdit;
 
 namespace vorn {
 
-// The caption the user sees for a box: the label beside it in its grid row, else the title
-// of the frame it sits in, without the mnemonic "&" and the closing ":".
+// A label's text as the user reads it: without the mnemonic "&" and the closing ":".
+QString shownCaption(const QString& labelText);
+
+// The caption the user sees for a box: the label whose buddy it is, as shown; the box's
+// object name when no label names it.
 QString boxCaption(const QLineEdit* box);
 
-// The message that refuses the box's text, naming the box; nullopt when the text reads as a
-// number the box takes under `sign`.
+// The message of an action's refusal of a box's text, naming the box by `caption`.
+QString boxRefusalMessage(TextRefusal refusal, const QString& caption);
+
+// The message that refuses the box's text at an action (actionTextRefusal), naming the box by
+// its caption; nullopt when the text reads as a number the box takes under `sign`.
 std::optional<QString> boxRefusal(const QLineEdit* box, SignRule sign);
 
 // True when the box's text reads as a number it takes; otherwise the refusal is shown as an

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 
 namespace vorn {
 
@@ -79,25 +78,41 @@ std::optional<double> numberOfValueText(const std::string& text) {
     return textToNumber(withDecimalSeparator(text));
 }
 
-const char* typedTextRefusal(const std::string& text, SignRule sign) {
+TextRefusal typedTextRefusal(const std::string& text, SignRule sign) {
     if (!checkValueText(text)) {
-        return kNotANumberMessage;
+        return TextRefusal::NoNumber;
     }
     // The sign is judged as the number will stand once the separators are the user's, so
     // "-1,5" typed under a point locale is refused as negative like "-1.5".
     const std::string number = withDecimalSeparator(text);
     if (sign == SignRule::NotNegative && !checkNotNegative(number)) {
-        return kNotPositiveMessage;
+        return TextRefusal::Negative;
     }
     if (number.empty() || (sign == SignRule::Any && number == "-")) {
-        return nullptr;
+        return TextRefusal::None;
     }
     // "1.2." or "5-" would leave the value of record on an older number than the one shown.
-    return textToNumber(number) ? nullptr : kNotANumberMessage;
+    return textToNumber(number) ? TextRefusal::None : TextRefusal::NoNumber;
 }
 
-bool refusesSign(const char* refusal) {
-    return refusal != nullptr && std::string_view(refusal) == kNotPositiveMessage;
+TextRefusal actionTextRefusal(const std::string& text, SignRule sign) {
+    const TextRefusal typed = typedTextRefusal(text, sign);
+    if (typed != TextRefusal::None) {
+        return typed;
+    }
+    return numberOfValueText(text) ? TextRefusal::None : TextRefusal::NoNumber;
+}
+
+const char* typedRefusalMessage(TextRefusal refusal) {
+    switch (refusal) {
+    case TextRefusal::NoNumber:
+        return kNotANumberMessage;
+    case TextRefusal::Negative:
+        return kNotPositiveMessage;
+    case TextRefusal::None:
+        break;
+    }
+    return nullptr;
 }
 
 bool checkNotNegative(const std::string& s) {
@@ -268,17 +283,18 @@ double densityOfTwin(const QLineEdit* txtDensitySI) {
 }
 
 bool refuseTypedText(QLineEdit* box, SignRule sign) {
-    const char* refusal = typedTextRefusal(textOf(box), sign);
-    if (refusal == nullptr) {
+    const char* message = typedRefusalMessage(typedTextRefusal(textOf(box), sign));
+    if (message == nullptr) {
         return false;
     }
-    showInformation(refusal);
+    showInformation(message);
     box->setFocus();
     return true;
 }
 
-bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
-    if (refuseTypedText(txtValue, SignRule::NotNegative)) {
+bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density,
+                       SignRule sign) {
+    if (refuseTypedText(txtValue, sign) || txtValue->text() == QLatin1String("-")) {
         return false;
     }
     applyDecimalSeparator(txtValue);

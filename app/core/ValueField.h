@@ -45,14 +45,20 @@ std::optional<double> numberOfValueText(const std::string& text);
 
 // Whether a box takes negative numbers (a static head, a temperature) or refuses them.
 enum class SignRule { Any, NotNegative };
-// Why a number box refuses a text typed into it: kNotANumberMessage for a text that reads as
-// no number, kNotPositiveMessage for a lone "-" or a number below 0 where the sign rule
-// refuses them; nullptr when the box takes the text. The empty text is taken (the conversion
-// makes it 0), and so is a lone "-" where negatives are taken (its digits are still to come).
-const char* typedTextRefusal(const std::string& text, SignRule sign);
-// Whether a refusal of typedTextRefusal is the one of the sign. Told by its text: a message
-// named in several files need not stand at one address in every build.
-bool refusesSign(const char* refusal);
+// Why a box, or an action that reads it, refuses a text: it reads as no number, or it is a
+// lone "-" or a number below 0 where the sign rule refuses them. Where the refusal is shown,
+// its message is chosen.
+enum class TextRefusal { None, NoNumber, Negative };
+// The refusal of a text typed into a box. The empty text is taken (the conversion makes it
+// 0), and so is a lone "-" where negatives are taken (its digits are still to come).
+TextRefusal typedTextRefusal(const std::string& text, SignRule sign);
+// The refusal of a box's text by an action that would use its number: what the box refuses
+// while typed, and what it takes while typed without being a number yet (the empty text, a
+// lone "-").
+TextRefusal actionTextRefusal(const std::string& text, SignRule sign);
+// A box's own message for a refused typed text: kNotANumberMessage or kNotPositiveMessage;
+// nullptr for TextRefusal::None.
+const char* typedRefusalMessage(TextRefusal refusal);
 
 // False for a lone "-" and for a number below 0; a text that is not a number passes (the
 // conversion judges it).
@@ -119,9 +125,11 @@ double densityOfTwin(const QLineEdit* txtDensitySI);
 bool refuseTypedText(QLineEdit* box, SignRule sign);
 
 // The standard change handling of a value box, between the window's own preparation and
-// follow-up: the character check, the sign check and the number check (each failure shows
-// its message, puts the focus back and leaves the twin alone), then the decimal separator
-// and the conversion into the twin. Returns whether the value was accepted.
-bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+// follow-up: the typed text's check (a failure shows its message, puts the focus back and
+// leaves the twin alone), then the decimal separator and the conversion into the twin. Where
+// negatives are taken a lone "-" waits for its digits: no message, the twin keeps its value.
+// Returns whether the value was converted.
+bool runValueBoxChange(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density,
+                       SignRule sign = SignRule::NotNegative);
 
 } // namespace vorn

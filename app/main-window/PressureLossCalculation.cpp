@@ -1,7 +1,10 @@
 #include "PressureLossCalculation.h"
 
 #include "CVornCalculator.h"
-#include "NumberText.h"
+#include "ValueField.h"
+
+#include <optional>
+#include <string>
 
 namespace vorn {
 
@@ -26,12 +29,6 @@ namespace {
 
 bool emptyOrZeroText(const QString& s) {
     return s.isEmpty() || s == QLatin1String("0");
-}
-
-// A text that reads as 0, or not as a number at all.
-bool zeroOrNoNumber(const QString& s) {
-    const std::optional<double> v = textToNumber(s.toStdString());
-    return !v || *v == 0;
 }
 
 } // namespace
@@ -60,15 +57,32 @@ LiquidCheck checkLiquidBeforePipeSystem(const LiquidInputTexts& in, PipeSystemSi
         return {LiquidInputField::Graph,
                 "Please select a viscosity graph before creating the " + system + " pipes system"};
     }
-    if (zeroOrNoNumber(in.flow)) {
-        return flow;
+    // Each box read by the rule of every number box: a text the box refused left its twin on
+    // an older value than the one on screen, and the pipe window would compute with a liquid
+    // the tab no longer shows. A zero written otherwise than "0" ("0.0") gets the box's own
+    // message; a Newtonian viscosity of it would give the window nothing to compute with.
+    auto numberGiven = [](const QString& text,
+                          const LiquidCheck& zero) -> std::optional<LiquidCheck> {
+        const std::string s = text.toStdString();
+        const TextRefusal refusal = actionTextRefusal(s, SignRule::NotNegative);
+        if (refusal != TextRefusal::None) {
+            return LiquidCheck{zero.field, {}, refusal};
+        }
+        if (*numberOfValueText(s) == 0) {
+            return zero;
+        }
+        return std::nullopt;
+    };
+    if (auto failed = numberGiven(in.flow, flow)) {
+        return *failed;
     }
-    if (zeroOrNoNumber(in.density)) {
-        return density;
+    if (auto failed = numberGiven(in.density, density)) {
+        return *failed;
     }
-    // A Newtonian viscosity of "0.0" would give the pipe window nothing to compute with.
-    if (in.newtonian && zeroOrNoNumber(in.viscosity)) {
-        return viscosity;
+    if (in.newtonian) {
+        if (auto failed = numberGiven(in.viscosity, viscosity)) {
+            return *failed;
+        }
     }
     return {};
 }

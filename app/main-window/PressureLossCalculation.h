@@ -3,6 +3,8 @@
 // sides' totals, drops and static heads, and the liquid checks that come before a
 // pipe-system window opens. The page reads its controls into these inputs and writes the
 // results back; tests call these functions directly.
+#include "ValueField.h"
+
 #include <QString>
 
 #include <optional>
@@ -41,15 +43,18 @@ struct LiquidInputTexts {
 
 enum class LiquidInputField { None, Flow, Density, Viscosity, Graph };
 
+// The first check that fails: the box it names (where the focus goes) and either the check's
+// own message or the refusal of the box's text, which the caller names by the box's caption.
 struct LiquidCheck {
-    LiquidInputField field = LiquidInputField::None; // where the focus goes
-    QString message;                                 // empty when every check passes
+    LiquidInputField field = LiquidInputField::None; // None when every check passes
+    QString message;
+    TextRefusal refusal = TextRefusal::None;
 };
 
 // The checks before a pipe-system window opens, in order: flow and density given (text not
 // empty and not "0"), a Newtonian viscosity given, a graph chosen for a shear-dependent
-// liquid, then flow, density and a Newtonian viscosity not zero as numbers. A text of these
-// that does not read as a number is refused with its message as well.
+// liquid; then the flow, the density and a Newtonian viscosity each read as a number the box
+// takes (else the refusal of the text) and not zero (else the box's message).
 LiquidCheck checkLiquidBeforePipeSystem(const LiquidInputTexts& in, PipeSystemSide side);
 
 } // namespace vorn

@@ -33,14 +33,7 @@ using namespace vorn;
 // A static head may be negative (the liquid level below the pump); a lone "-" waits for
 // its digits.
 void PressureLossPage::staticHeadChange(const ValueField& head) {
-    if (refuseTypedText(head.txtValue, SignRule::Any)) {
-        return;
-    }
-    if (head.txtValue->text() == QLatin1String("-")) {
-        return;
-    }
-    applyDecimalSeparator(head.txtValue);
-    convertToSI(head.txtValue, head.cbUnit, head.txtSI, 0);
+    runValueBoxChange(head.txtValue, head.cbUnit, head.txtSI, 0, SignRule::Any);
 }
 
 void PressureLossPage::staticPressureChange(const ValueField& field) {
@@ -178,24 +171,30 @@ void PressureLossPage::openPipeSystem(bool inlet) {
     in.graph = cbNonNewtonianLiquid->currentText();
     const LiquidCheck check =
         checkLiquidBeforePipeSystem(in, inlet ? PipeSystemSide::Inlet : PipeSystemSide::Outlet);
-    if (!check.message.isEmpty()) {
-        showInformation(check.message);
+    if (check.field != LiquidInputField::None) {
+        QWidget* focus = cbNonNewtonianLiquid;
+        QString caption;
         switch (check.field) {
         case LiquidInputField::Flow:
-            liquidFlow.txtValue->setFocus();
+            focus = liquidFlow.txtValue;
+            caption = boxCaption(liquidFlow.txtValue);
             break;
         case LiquidInputField::Density:
-            liquidDensityField.txtValue->setFocus();
+            focus = liquidDensityField.txtValue;
+            caption = boxCaption(liquidDensityField.txtValue);
             break;
         case LiquidInputField::Viscosity:
-            liquidViscosity.txtValue->setFocus();
+            focus = liquidViscosity.txtValue;
+            caption = kLiquidViscosityCaption;
             break;
         case LiquidInputField::Graph:
-            cbNonNewtonianLiquid->setFocus();
-            break;
         case LiquidInputField::None:
             break;
         }
+        showInformation(check.refusal == TextRefusal::None
+                            ? check.message
+                            : boxRefusalMessage(check.refusal, caption));
+        focus->setFocus();
         return;
     }
     // The window delivers its results through the drop and dynamic twins while its close

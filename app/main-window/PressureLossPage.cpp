@@ -34,6 +34,7 @@ ValueField makeField(QWidget* parent, QGridLayout* grid, int row, const QString&
     f.txtValue = new QLineEdit(QStringLiteral("0"), parent);
     f.txtValue->setObjectName("txt" + name);
     f.txtValue->setEnabled(typed);
+    lbl->setBuddy(f.txtValue); // the caption a refusal names the box by
     f.cbUnit = new QComboBox(parent);
     f.cbUnit->setObjectName("cb" + name);
     f.txtSI = makeTwin(parent, "txt" + name + "SI");
@@ -102,7 +103,7 @@ QGroupBox* PressureLossPage::buildLiquidFrame() {
         makeField(frame, grid, 1, "Liquid's Density:", "LiquidDensity", true, &lblDensity);
     lblDensity->setObjectName("lblDensity");
 
-    auto* viscosityFrame = new QGroupBox("Liquid's viscosity", frame);
+    auto* viscosityFrame = new QGroupBox(kLiquidViscosityCaption, frame);
     viscosityFrame->setObjectName("frameLiquidViscosity");
     auto* vgrid = new QGridLayout(viscosityFrame);
     radioNewtonianLiquid = new QRadioButton("Newtonian Liquid", viscosityFrame);

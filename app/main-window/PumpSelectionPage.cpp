@@ -28,6 +28,7 @@ QLineEdit* addValueRow(QGridLayout* grid, int row, const QString& caption, const
                        const QString& text, const QString& toolTip, QLabel** label = nullptr) {
     auto* lbl = new QLabel(caption);
     auto* box = new QLineEdit(text);
+    lbl->setBuddy(box); // the caption a refusal names the box by
     box->setObjectName(name);
     box->setToolTip(toolTip);
     // Room for what the boxes show: up to eight whole digits, or five decimals.
@@ -285,17 +286,11 @@ void PumpSelectionPage::txtMaxParticleLength_Change() {
     dutyValueChange(txtMaxParticleLength_, cbMaxParticleLength_, txtMaxParticleLengthSI_, false);
 }
 
+// A temperature may be negative; a lone "-" waits for its digits.
 void PumpSelectionPage::txtMaxTemperature_Change() {
     emptyPumpList();
-    if (refuseTypedText(txtMaxTemperature_, SignRule::Any)) {
-        return;
-    }
-    // A lone "-" is the start of a negative temperature: wait for the digits.
-    if (txtMaxTemperature_->text() == "-") {
-        return;
-    }
-    applyDecimalSeparator(txtMaxTemperature_);
-    convertToSI(txtMaxTemperature_, cbMaxTemperature_, txtMaxTemperatureSI_, 0.0);
+    runValueBoxChange(txtMaxTemperature_, cbMaxTemperature_, txtMaxTemperatureSI_, 0.0,
+                      SignRule::Any);
 }
 
 void PumpSelectionPage::limitValueChange(QLineEdit* txt) {

@@ -30,8 +30,18 @@ using namespace vorn;
 
 namespace {
 
-double numberOf(const QLineEdit* box) {
-    const auto value = textToNumber(box->text().toStdString());
+// A twin's number, written by the program.
+double twinNumber(const QLineEdit* twin) {
+    const auto value = textToNumber(twin->text().toStdString());
+    if (!value) {
+        throw RuntimeError(errTypeMismatch);
+    }
+    return *value;
+}
+
+// A box's number, read by the rule of every number box.
+double boxNumber(const QLineEdit* box) {
+    const auto value = numberOfValueText(box->text().toStdString());
     if (!value) {
         throw RuntimeError(errTypeMismatch);
     }
@@ -42,9 +52,9 @@ double numberOf(const QLineEdit* box) {
 
 // A box that refused its text keeps the twin of its last accepted value, which the user no
 // longer sees; the search refuses to run on it instead of listing pumps for a hidden duty,
-// and names the box. The density is left out: the search does not read it. A temperature of a
-// lone "-" is the start of a negative one, which the box itself lets stand; the search reads
-// its twin as the box left it.
+// and names the box. The density is among them: the search does not read it, but a listed
+// pump hands it to the configurator and its report. A lone "-", which a temperature box lets
+// stand while its digits are to come, is no number to search with.
 std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox() const {
     struct Read {
         QLineEdit* box;
@@ -55,6 +65,7 @@ std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox
         {txtInputFlow_, SignRule::NotNegative, false},
         {txtInputPressure_, SignRule::NotNegative, false},
         {txtMaxTemperature_, SignRule::Any, false},
+        {txtInputDensity_, SignRule::NotNegative, false},
         {txtInputDynamicViscosity_, SignRule::NotNegative, false},
         {txtMaxNpshrPressure_, SignRule::NotNegative, true},
         {txtMaxVelocitySpeed_, SignRule::NotNegative, true},
@@ -62,8 +73,7 @@ std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox
         {txtSlipCorrectionFactor_, SignRule::Any, false},
     };
     for (const Read& r : read) {
-        const QString text = r.box->text();
-        if ((r.emptyIsNoLimit && text.isEmpty()) || (r.box == txtMaxTemperature_ && text == "-")) {
+        if (r.emptyIsNoLimit && r.box->text().isEmpty()) {
             continue;
         }
         if (std::optional<QString> refusal = boxRefusal(r.box, r.sign)) {
@@ -75,21 +85,21 @@ std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox
 
 PumpSearchInput PumpSelectionPage::readSearchInput() const {
     PumpSearchInput input;
-    input.duty.dFlow = numberOf(txtInputFlowSI_);
-    input.duty.dPressure = numberOf(txtInputPressureSI_);
-    input.duty.dDynamicViscosity = numberOf(txtInputDynamicViscositySI_);
-    input.duty.dMaxTemperature = numberOf(txtMaxTemperatureSI_);
-    input.duty.dSlipCorrectionFactor = numberOf(txtSlipCorrectionFactor_);
+    input.duty.dFlow = twinNumber(txtInputFlowSI_);
+    input.duty.dPressure = twinNumber(txtInputPressureSI_);
+    input.duty.dDynamicViscosity = twinNumber(txtInputDynamicViscositySI_);
+    input.duty.dMaxTemperature = twinNumber(txtMaxTemperatureSI_);
+    input.duty.dSlipCorrectionFactor = boxNumber(txtSlipCorrectionFactor_);
     if (!txtMaxNpshrPressure_->text().isEmpty()) {
-        input.limits.dMaxNpshr =
-            npshrLimitInMetres(numberOf(txtMaxNpshrPressure_), cbMaxNphsrPressure_->currentIndex());
+        input.limits.dMaxNpshr = npshrLimitInMetres(boxNumber(txtMaxNpshrPressure_),
+                                                    cbMaxNphsrPressure_->currentIndex());
     }
     if (!txtMaxVelocitySpeed_->text().isEmpty()) {
         input.limits.dMaxVelocity = velocityLimitInMetresPerSecond(
-            numberOf(txtMaxVelocitySpeed_), cbMaxVelocitySpeed_->currentIndex());
+            boxNumber(txtMaxVelocitySpeed_), cbMaxVelocitySpeed_->currentIndex());
     }
     if (!txtMaxParticleLength_->text().isEmpty()) {
-        input.limits.dMaxParticle = numberOf(txtMaxParticleLengthSI_);
+        input.limits.dMaxParticle = twinNumber(txtMaxParticleLengthSI_);
     }
     input.limits.sClearanceClass = cbClearanceClass_->currentText().toStdString();
     input.iMeasurementSystem = iMeasurementSystem;

@@ -151,9 +151,11 @@ void frmPipeSystem::buildInputFrame() {
     auto* grid = new QGridLayout(frameAddPipe);
     auto field = [&](int row, const char* caption, const QString& name, QLineEdit*& txt,
                      QComboBox*& cb, QLineEdit*& si) {
-        grid->addWidget(new QLabel(caption, frameAddPipe), row, 0);
+        auto* label = new QLabel(caption, frameAddPipe);
+        grid->addWidget(label, row, 0);
         txt = new QLineEdit(frameAddPipe);
         txt->setObjectName("txt" + name);
+        label->setBuddy(txt); // the caption a refusal names the box by
         cb = new QComboBox(frameAddPipe);
         cb->setObjectName("cb" + name);
         fillCombo(cb, {"m", "mm", "ft", "in"});

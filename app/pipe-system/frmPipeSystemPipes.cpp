@@ -278,8 +278,10 @@ void frmPipeSystem::cbDeletePipe_Click() {
 // A length or diameter may be 0 while typed ("Add Pipe" refuses it), never negative.
 void frmPipeSystem::pipeSizeChange(QLineEdit* txt, QComboBox* cb, QLineEdit* si,
                                    const char* negativeMessage) {
-    if (const char* refusal = typedTextRefusal(txt->text().toStdString(), SignRule::NotNegative)) {
-        showInformation(refusesSign(refusal) ? negativeMessage : refusal);
+    const TextRefusal refusal = typedTextRefusal(txt->text().toStdString(), SignRule::NotNegative);
+    if (refusal != TextRefusal::None) {
+        showInformation(refusal == TextRefusal::Negative ? negativeMessage
+                                                         : typedRefusalMessage(refusal));
         txt->setFocus();
     } else {
         applyDecimalSeparator(txt);

@@ -239,6 +239,58 @@ TEST_F(PressureLossPageTest, PipeSystemOpensOnlyForADescribedLiquid) {
     EXPECT_EQ(shown, frmOutletPipeSystem.data());
 }
 
+// Texts typed key by key into the liquid's boxes, each refused by its box while typed: the
+// pipe-window button then refuses too, naming the box, and opens no window that would compute
+// with the liquid the box held before.
+TEST_F(PressureLossPageTest, PipeWindowRefusesALiquidBoxHoldingNoNumber) {
+    PressureLossPage* p = pressurePage;
+    QApplication::setActiveWindow(window.get());
+    QDialog* shown = nullptr;
+    ModalHookScope hook([&](QDialog& d) {
+        shown = &d;
+        return 0;
+    });
+    struct Box {
+        QLineEdit* box;
+        const char* caption;
+        const char* kept;
+    };
+    const Box boxes[] = {
+        {p->liquidFlow.txtValue, "Liquid's Capacity", "1"},
+        {p->liquidDensityField.txtValue, "Liquid's Density", "1000"},
+        {p->liquidViscosity.txtValue, "Liquid's viscosity", "5"},
+    };
+    for (const Box& b : boxes) {
+        enterText(b.box, b.kept, *messages);
+    }
+    ASSERT_TRUE(texts().empty());
+    std::vector<QString> typed = notANumberTexts();
+    typed.insert(typed.end(), {" 5", "+5", "-", "-5"});
+    for (const Box& b : boxes) {
+        for (const QString& text : typed) {
+            SCOPED_TRACE(std::string(b.caption) + ": " + text.toStdString());
+            const bool negative = text.startsWith('-');
+            enterText(b.box, text, *messages);
+            EXPECT_EQ(texts(), std::vector<std::string>{
+                                   negative ? "The value you entered is not positive!"
+                                            : "The value you entered is not a number !"});
+            messages->messages.clear();
+            QTest::mouseClick(p->btnInletPipeSystem, Qt::LeftButton);
+            EXPECT_EQ(texts(), std::vector<std::string>{
+                                   "The value you entered in \"" + std::string(b.caption) +
+                                   "\" is " + (negative ? "not positive!" : "not a number !")});
+            EXPECT_EQ(shown, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), b.box);
+            enterText(b.box, b.kept, *messages);
+            messages->messages.clear();
+        }
+    }
+    // With numbers in every box the window opens.
+    QTest::mouseClick(p->btnInletPipeSystem, Qt::LeftButton);
+    EXPECT_TRUE(texts().empty());
+    EXPECT_EQ(shown, frmInletPipeSystem.data());
+}
+
 // The inlet window computes its pipes and hands the drop and the dynamic pressure to the
 // tab, the drop shown as a liquid column; the outlet window without pipes hands zeros.
 TEST_F(PressureLossPageTest, PipeSystemWindowsDeliverTheirSides) {

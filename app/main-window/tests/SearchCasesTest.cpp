@@ -2,9 +2,11 @@
 // list.
 #include "ExpectedPumpList.h"
 #include "MainWindowFixture.h"
+#include "TypedTexts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
 
 #include <functional>
 
@@ -101,19 +103,64 @@ TEST_F(SearchCasesTest, RefusalsAndErrors) {
     }
 }
 
-// Boxes the search reads through their twins: the temperature's lone sign stands for the
-// value its twin kept, and the density, which no pump's model uses, never blocks the search.
-TEST_F(SearchCasesTest, WhatTheSearchLetsThrough) {
+// Texts typed key by key into the duty and limit boxes: each box refuses what reads as no
+// number while it is typed (a lone sign waits for its digits where negatives are taken), and
+// empties the list even so. The search then refuses too, naming the box, and lists nothing,
+// so no row can hand an older value the box kept (the density's included) to the
+// configurator.
+TEST_F(SearchCasesTest, ABoxHoldingNoNumberStopsTheSearch) {
+    auto* searchButton = find<QPushButton>("btnSearchPump");
+    struct Box {
+        const char* name;
+        const char* caption;
+        const char* kept;
+        bool negativesTaken;
+    };
+    const Box boxes[] = {
+        {"txtInputFlow", "Liquid's Capacity", "10", false},
+        {"txtInputPressure", "Differential Pressure", "5", false},
+        {"txtMaxTemperature", "Max Temperature", "20", true},
+        {"txtInputDensity", "Liquid's Density", "1000", false},
+        {"txtInputDynamicViscosity", "Liquid's viscosity", "1", false},
+        {"txtMaxNpshrPressure", "Max. NPSHr", "", false},
+        {"txtMaxVelocitySpeed", "Max. Periph. Velocity", "", false},
+        {"txtMaxParticleLength", "Max. Particle Size", "0", false},
+    };
+    for (const Box& b : boxes) {
+        enterText(box(b.name), b.kept, messages);
+    }
     const int all = search();
     ASSERT_GE(all, 3);
-    type("txtMaxTemperature", "-");
-    EXPECT_EQ(search(), all);
-    EXPECT_TRUE(messages.messages.empty());
-    type("txtMaxTemperature", "20");
-    type("txtInputDensity", "1..2");
-    messages.messages.clear();
-    EXPECT_EQ(search(), all);
-    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_TRUE(messages.messages.empty());
+    for (const Box& b : boxes) {
+        std::vector<QString> texts = notANumberTexts();
+        if (std::string(b.name) != "txtInputFlow") { // the capacity's own check comes first
+            texts.emplace_back("-");
+        }
+        for (const QString& text : texts) {
+            SCOPED_TRACE(std::string(b.name) + " <- " + text.toStdString());
+            QTest::mouseClick(searchButton, Qt::LeftButton);
+            ASSERT_EQ(list()->rows() - 1, all);
+            enterText(box(b.name), text, messages);
+            EXPECT_EQ(list()->rows(), 1);
+            const bool sign = text == "-";
+            const std::string typed =
+                sign ? (b.negativesTaken ? "" : "The value you entered is not positive!")
+                     : "The value you entered is not a number !";
+            EXPECT_EQ(messageTexts(),
+                      typed.empty() ? std::vector<std::string>{} : std::vector<std::string>{typed});
+            messages.messages.clear();
+            QTest::mouseClick(searchButton, Qt::LeftButton);
+            const std::string named =
+                std::string("The value you entered in \"") + b.caption +
+                (sign && !b.negativesTaken ? "\" is not positive!" : "\" is not a number !");
+            EXPECT_EQ(messageTexts(), std::vector<std::string>{named});
+            EXPECT_EQ(list()->rows(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), box(b.name));
+            enterText(box(b.name), b.kept, messages);
+            messages.messages.clear();
+        }
+    }
 }
 
 // A refusal or an error speaks with the normal pointer: the hourglass is gone before the box.

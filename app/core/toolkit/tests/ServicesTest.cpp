@@ -9,12 +9,16 @@
 #include "TestHooks.h"
 #include "Version.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace vorn {
@@ -63,6 +67,31 @@ TEST(Messages, GoThroughTheHookWithTheProgramsTitle) {
     EXPECT_EQ(recorder.messages[1].icon, MessageIcon::Critical);
     EXPECT_EQ(recorder.messages[2].buttons, MessageButtons::YesNo);
     EXPECT_EQ(recorder.messages[2].icon, MessageIcon::Question);
+}
+
+// A message quotes what the user typed or stored (a caption, a name): the box shows its
+// characters as they stand, never as markup.
+TEST(Messages, BoxesShowTheTextAsPlainText) {
+    const MessageHook before = setMessageHook({});
+    installMessageBoxes();
+    const QString text = "Confirm deletion of graph <b>Honey</b> & \"x\" ?";
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+            shown = label->text();
+            format = label->textFormat();
+        }
+        box->done(0);
+    });
+    showInformation(text);
+    setMessageHook(before);
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST(Application, ErrorsEscapingAHandlerAreShownAndTheLoopGoesOn) {
