@@ -28,6 +28,30 @@ bool isDatabaseFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+std::string databaseFileFault(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (path.empty() || !std::filesystem::exists(status)) {
+        return {};
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "it is a folder";
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return "it is not a file";
+    }
+    try {
+        const SqliteConnection db = SqliteConnection::openExisting(path);
+        SqliteStatement tables(db, "select count(*) from sqlite_master where type = 'table'");
+        if (tables.step() && tables.columnInt64(0) == 0) {
+            return "it holds no tables";
+        }
+        return {};
+    } catch (const SqliteError& e) {
+        return e.what();
+    }
+}
+
 void SqliteConnection::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }

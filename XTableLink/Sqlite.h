@@ -31,6 +31,13 @@ private:
 // True when the path names an existing plain file (a directory is not a database).
 bool isDatabaseFile(const std::string& path);
 
+// Why what lies at path is no database the program can use, or "" when it is one or when
+// nothing is there (a missing file is the opener's kDatabaseNotFound). A folder, a file the
+// engine cannot open or read as a database (its own words: "file is not a database",
+// "database disk image is malformed") and a database without a single table (an empty
+// file reads as one) each give their reason. No file is created where none is.
+std::string databaseFileFault(const std::string& path);
+
 class SqliteConnection {
 public:
     SqliteConnection() = default; // closed

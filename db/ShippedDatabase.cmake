@@ -2,7 +2,8 @@
 # A target, built with every build, that makes the database file from the scripts when no
 # file is there. A file that is there is the user's: their families, liquids and graphs
 # live in it, so the build never replaces it, not even when the shipped scripts change;
-# it says so in one line and leaves the choice to the user.
+# it says so in one line and leaves the choice to the user. The same goes for a file there
+# that is no database, which the line names as such.
 set(VORN_SHIPPED_DATABASE_STEP ${CMAKE_CURRENT_LIST_DIR}/ShippedDatabaseStep.cmake)
 
 function(vorn_shipped_database target)

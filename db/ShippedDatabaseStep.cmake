@@ -21,9 +21,39 @@ if(NOT EXISTS ${DATABASE})
         file(REMOVE ${fresh})
         message(FATAL_ERROR "Could not build ${DATABASE} from the shipped scripts")
     endif()
+    # A journal or write-ahead log beside the missing file belonged to the file that was
+    # removed (a writer stopped in the middle of a transaction leaves one). Left there, the
+    # engine would play it back into the new file at its first opening and spoil it.
+    file(REMOVE ${DATABASE}-journal ${DATABASE}-wal ${DATABASE}-shm)
     file(RENAME ${fresh} ${DATABASE})
     file(WRITE ${STAMP} ${scriptsHash})
     message(STATUS "Built ${DATABASE} from the shipped scripts")
+    return()
+endif()
+
+# A file there that is no database is kept too (nothing the user put there is removed), but
+# the program cannot start on it: say so at every build until it is mended. Its first 16
+# bytes tell: an SQLite database starts with "SQLite format 3" and a zero byte. They are read
+# by od, which answers a file that cannot be read with a failure where file(READ) would stop
+# the build.
+set(fault "")
+if(IS_DIRECTORY ${DATABASE})
+    set(fault "it is a folder")
+else()
+    execute_process(COMMAND od -An -tx1 -N16 -v ${DATABASE}
+        OUTPUT_VARIABLE header RESULT_VARIABLE unreadable ERROR_QUIET)
+    string(REGEX REPLACE "[ \n]" "" header "${header}")
+    if(unreadable)
+        set(fault "it cannot be read")
+    elseif(header STREQUAL "")
+        set(fault "it is empty")
+    elseif(NOT header STREQUAL "53514c69746520666f726d6174203300")
+        set(fault "it is not an SQLite database")
+    endif()
+endif()
+if(NOT fault STREQUAL "")
+    message("Kept ${DATABASE} as it is, but it is no database (${fault}) and VORN cannot "
+            "use it; to take the shipped database instead, remove it and build again.")
     return()
 endif()
 

@@ -10,6 +10,7 @@
 #include "PumpGrid.h"
 #include "PumpSelectionPage.h"
 #include "SkipErrors.h"
+#include "Sqlite.h"
 #include "Version.h"
 #include "ViscosityGraphList.h"
 #include "frmSplash.h"
@@ -95,6 +96,14 @@ void endEventLoop() {
     }
 }
 
+// A file beside the program that is no database is named, with the reason and the way to
+// the shipped database; the program does not use it, and leaves it as it is.
+QString unusableDatabaseMessage(const std::string& path, const std::string& fault) {
+    return QString("VORN cannot use %1 as its database: %2. To take the shipped database, "
+                   "remove it and build again.")
+        .arg(QString::fromStdString(path), QString::fromStdString(fault));
+}
+
 void setCaption(QWidget* window, const char* label, const QString& caption) {
     if (auto* lbl = window->findChild<QLabel*>(label)) {
         lbl->setText(caption);
@@ -116,6 +125,10 @@ frmMain::StartUp frmMain::Form_Load() {
         oCalculator = std::make_shared<CVornCalculator>();
         sDBPath =
             options_.sDatabasePath.empty() ? databasePathInProgramFolder() : options_.sDatabasePath;
+        if (const std::string fault = databaseFileFault(sDBPath); !fault.empty()) {
+            showCritical(unusableDatabaseMessage(sDBPath, fault));
+            return StartUp::NoDatabase;
+        }
         // The gateway has told the user why the file could not be opened.
         if (!oDataMapper->openDBConnection(sDBPath)) {
             return StartUp::NoDatabase;

@@ -1,17 +1,24 @@
 // The build's rule for the database beside the program: made from the shipped scripts when
 // there is none, and never replaced once it is there, because it holds what the user stored.
-// The rule runs in a small build of its own here, on copies of the scripts, so the user's
-// file in the programs' folder is never touched.
+// The rule runs in small builds of their own here, so the user's file in the programs'
+// folder is never touched: one on copies of the scripts, which the tests change, and one
+// on the database folder of this very build (its CMakeLists.txt, scripts and tool).
 #include "CDataMapper.h"
 #include "Sqlite.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vorn;
 namespace fs = std::filesystem;
@@ -39,6 +46,11 @@ Outcome run(const std::string& command) {
 
 std::string quoted(const fs::path& p) {
     return "'" + p.string() + "'";
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class ShippedDatabaseTest : public ::testing::Test {
@@ -122,6 +134,190 @@ TEST_F(ShippedDatabaseTest, ScriptsThatFailLeaveNoFileBehind) {
     EXPECT_NE(failed.status, 0) << failed.output;
     EXPECT_FALSE(fs::exists(database));
     EXPECT_FALSE(fs::exists(database.string() + ".new"));
+}
+
+// The database folder as this build has it, built into a folder of the test's own: its
+// CMakeLists.txt and scripts as they are, so the database it makes or keeps is the test's,
+// never the user's. Its programs are the ones this build made: add_executable takes the
+// built tool as it is, libraries become empty targets and their compile settings go.
+class RealDatabaseTargetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove_all(root);
+        fs::create_directories(database.parent_path());
+        fs::create_directories(root / "project");
+        std::ofstream(root / "project" / "CMakeLists.txt")
+            << "cmake_minimum_required(VERSION 3.25)\nproject(real NONE)\n"
+            << "function(add_executable name)\n"
+            << "    _add_executable(${name} IMPORTED GLOBAL)\n"
+            << "    set_property(TARGET ${name} PROPERTY IMPORTED_LOCATION \"" VORN_MAKEDB "\")\n"
+            << "endfunction()\n"
+            << "function(add_library name)\n"
+            << "    if(\"${ARGV1}\" STREQUAL \"ALIAS\")\n"
+            << "        _add_library(${ARGV})\n"
+            << "    else()\n"
+            << "        _add_library(${name} INTERFACE)\n"
+            << "    endif()\n"
+            << "endfunction()\n"
+            << "foreach(command target_include_directories target_link_libraries "
+               "target_compile_definitions set_target_properties)\n"
+            << "    cmake_language(EVAL CODE \"function(${command})\\nendfunction()\")\n"
+            << "endforeach()\n"
+            << "add_subdirectory(\"" VORN_DATABASE_FOLDER "\" db)\n";
+        const Outcome configure = run(std::string(VORN_CMAKE_COMMAND) + " -S " +
+                                      quoted(root / "project") + " -B " + quoted(root / "build"));
+        ASSERT_EQ(configure.status, 0) << configure.output;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    Outcome build() const {
+        return run(std::string(VORN_CMAKE_COMMAND) + " --build " + quoted(root / "build") +
+                   " --target vorn_database");
+    }
+
+    const fs::path root = testDatabasePath("real-target");
+    const fs::path database = root / "build" / "bin" / "vorn.db";
+};
+
+TEST_F(RealDatabaseTargetTest, KeepsTheFileThatIsThereThoughTheScriptsAreNewer) {
+    SqliteConnection::create(database.string()).execute("create table Mine (Note text)");
+    // Last written long before the checkout's scripts, as after an update of the checkout.
+    fs::last_write_time(database, fs::file_time_type::clock::now() - std::chrono::hours(24 * 3650));
+    const std::string before = bytesOf(database);
+
+    const Outcome outcome = build();
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(bytesOf(database), before) << outcome.output;
+    EXPECT_NE(outcome.output.find("Kept " + database.string() + " as it is"), std::string::npos)
+        << outcome.output;
+}
+
+// What lies there and is no database is kept as well, and the build's line says what it is.
+TEST_F(RealDatabaseTargetTest, KeepsAndNamesAFileThatIsNoDatabase) {
+    struct Case {
+        bool folder;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {{false, "", "it is empty"},
+                          {false, std::string(4096, '\x5a'), "it is not an SQLite database"},
+                          {true, "", "it is a folder"}};
+    for (const Case& c : cases) {
+        fs::remove_all(database);
+        if (c.folder) {
+            fs::create_directory(database);
+        } else {
+            std::ofstream(database, std::ios::binary) << c.bytes;
+        }
+        const Outcome outcome = build();
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        if (c.folder) {
+            EXPECT_TRUE(fs::is_directory(database));
+        } else {
+            EXPECT_EQ(bytesOf(database), c.bytes) << c.reason;
+        }
+        EXPECT_NE(outcome.output.find("Kept " + database.string() +
+                                      " as it is, but it is no database (" + c.reason +
+                                      ") and VORN cannot use it; to take the shipped database "
+                                      "instead, remove it and build again."),
+                  std::string::npos)
+            << outcome.output;
+    }
+}
+
+// A writer of the user's database (the program, or any tool) stopped by SIGKILL in the
+// middle of a transaction that has already written into the file: its journal stays beside
+// the file, holding the file's earlier pages.
+void killWriterInTransaction(const fs::path& database) {
+    int ready[2];
+    int hold[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(ready[0]);
+        ::close(hold[1]);
+        try {
+            SqliteConnection db = SqliteConnection::openExisting(database.string());
+            // A page cache this small makes the engine write changed pages into the file
+            // before the commit, once their earlier contents are safe in the journal.
+            db.execute("pragma cache_size = 2");
+            SqliteTransaction transaction(db);
+            const std::string text(500, 'u');
+            SqliteStatement(db, "update LiquidFamily set GeneralInformation = ?")
+                .bind(1, text)
+                .run();
+            SqliteStatement insert(db, "insert into LiquidFamily (LiquidFamilyName, "
+                                       "GeneralInformation) values ('Unsaved', ?)");
+            for (int i = 0; i < 300; ++i) {
+                insert.bind(1, text).run();
+                insert.reset();
+            }
+            const char written = 1;
+            if (::write(ready[1], &written, 1) == 1) {
+                char never;
+                (void)!::read(hold[0], &never, 1); // ends only when the test has gone
+            }
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    char written = 0;
+    const bool underWay = ::read(ready[0], &written, 1) == 1;
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ::close(ready[0]);
+    ::close(hold[1]);
+    ASSERT_TRUE(underWay) << "the writer failed before its transaction was under way";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+std::int64_t count(const SqliteConnection& db, const std::string& sql) {
+    SqliteStatement select(db, sql);
+    return select.step() ? select.columnInt64(0) : -1;
+}
+
+TEST_F(RealDatabaseTargetTest, DatabaseMadeAfterAWriterWasKilledIsWhole) {
+    const Outcome first = build();
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::int64_t shippedFamilies = 0;
+    {
+        SqliteConnection db = SqliteConnection::openExisting(database.string());
+        shippedFamilies = count(db, "select count(*) from LiquidFamily");
+        // The user's own families, stored before.
+        SqliteTransaction transaction(db);
+        SqliteStatement insert(db, "insert into LiquidFamily (LiquidFamilyName, "
+                                   "GeneralInformation) values ('Mine', ?)");
+        const std::string text(300, 'm');
+        for (int i = 0; i < 40; ++i) {
+            insert.bind(1, text).run();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    killWriterInTransaction(database);
+    const fs::path journal = database.string() + "-journal";
+    ASSERT_TRUE(fs::exists(journal));
+
+    // The user takes the build's advice: remove the file and build again.
+    fs::remove(database);
+    const Outcome again = build();
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_FALSE(fs::exists(journal));
+    try {
+        const SqliteConnection db = SqliteConnection::openExisting(database.string());
+        SqliteStatement check(db, "pragma integrity_check");
+        ASSERT_TRUE(check.step());
+        EXPECT_EQ(check.columnText(0), "ok");
+        EXPECT_EQ(count(db, "select count(*) from LiquidFamily"), shippedFamilies);
+        EXPECT_EQ(count(db, "select count(*) from PipeElement"), 39);
+    } catch (const SqliteError& e) {
+        FAIL() << "the new database cannot be read: " << e.what();
+    }
 }
 
 } // namespace

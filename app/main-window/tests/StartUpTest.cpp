@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -129,6 +131,52 @@ TEST_F(StartUpTest, MissingDatabaseEndsAfterTheGatewaysMessage) {
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(modalShown, std::vector<std::string>{}); // no splash
+}
+
+// Whatever lies where the database should be and is no database: the start names it, tells
+// the way to the shipped database and ends as it does without one; the file stays as it is.
+TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string whole = bytesOf(dbPath);
+    struct Case {
+        const char* file;
+        bool folder;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {{"empty.db", false, "", "it holds no tables"},
+                          {"noise.db", false, std::string(4096, '\x5a'), "file is not a database"},
+                          {"cut-short.db", false, whole.substr(0, whole.size() / 2),
+                           "database disk image is malformed"},
+                          {"folder.db", true, "", "it is a folder"}};
+    for (const Case& c : cases) {
+        const std::string path = testDatabasePath(c.file);
+        if (c.folder) {
+            std::filesystem::create_directory(path);
+        } else {
+            std::ofstream(path, std::ios::binary) << c.bytes;
+        }
+        messages.messages.clear();
+        modalShown.clear();
+        EXPECT_EQ(start("1", path), StartUp::NoDatabase) << c.file;
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{"VORN cannot use " + path +
+                                           " as its database: " + c.reason +
+                                           ". To take the shipped database, remove it and "
+                                           "build again."})
+            << c.file;
+        ASSERT_FALSE(messages.messages.empty());
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
+        EXPECT_TRUE(modalShown.empty()) << c.file << ": no splash";
+        if (c.folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(path));
+        } else {
+            EXPECT_EQ(bytesOf(path), c.bytes) << c.file;
+        }
+    }
 }
 
 TEST_F(StartUpTest, UnreadableSettingTakesTheFailurePath) {
