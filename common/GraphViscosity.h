@@ -16,7 +16,7 @@ inline bool usableViscosity(double pascalSeconds) {
 }
 
 // A stored graph viscosity (mPa s) in Pa s; nullopt when no calculation can use it. A stored
-// value too small for a Pa s number (below about 5E-321 mPa s) becomes 0 once converted and is
+// value too small for a Pa s number (below about 2.5E-321 mPa s) becomes 0 once converted and is
 // refused with the others.
 inline std::optional<double> graphViscosityInPascalSeconds(double milliPascalSeconds) {
     const double pascalSeconds = milliPascalSeconds * kPascalSecondsPerStoredUnit;

@@ -8,7 +8,6 @@
 #include "RuntimeError.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vorn {
 

@@ -1,6 +1,5 @@
 #include "PipeSystemCalculation.h"
 
-#include "NumberText.h"
 #include "ViscosityGraph.h"
 
 #include <algorithm>
