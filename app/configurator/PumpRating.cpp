@@ -1,13 +1,13 @@
 #include "PumpRating.h"
 
 #include "CVornCalculator.h"
+#include "GraphViscosity.h"
 #include "Hooks.h"
 #include "NumberText.h"
 #include "PumpRecord.h"
 #include "RuntimeError.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vorn {
 
@@ -240,13 +240,15 @@ RatingOutcome rateAtGraphViscosity(const CVornCalculator& calc, const CResultSet
         if (!found) {
             throw RatingStopped{};
         }
-        // A line extended beyond the graph's points can fall to zero or below.
-        if (!(found->dViscosity > 0)) {
+        // A line extended beyond the graph's points can fall to zero or below, and a stored
+        // viscosity too small for a Pa s number becomes 0 once converted.
+        const std::optional<double> pascalSeconds =
+            graphViscosityInPascalSeconds(found->dViscosity);
+        if (!pascalSeconds) {
             stop(noUsableViscosityMessage(shearRate, *found));
         }
-        const double g = found->dViscosity;
         // The twin's text is the viscosity of record; the steps below use what it reads.
-        const std::string twin = numberToText(g * std::pow(10.0, -3));
+        const std::string twin = numberToText(*pascalSeconds);
         const double mu = RatingValues::readable(twin, "the graph's viscosity");
         const double dp = RatingValues::readable(input.sPressureSI, "the differential pressure");
         const double slip = calc.computeSlipCapacity(dp, mu, v.coeff(1), v.coeff(2));

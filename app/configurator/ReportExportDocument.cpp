@@ -82,15 +82,17 @@ void typeFirstPage(WordSelection& selection, const ReportDocumentContent& conten
 //
 // The US power caption is too long for the default tab stops: six of them push it past the
 // right margin and its last word wraps under the NPSH caption. One tab to a stop right at the
-// margin keeps it on its line, ending where the text does and starting above its chart.
+// margin keeps it on its line, ending where the text does and starting above its chart; the
+// stop is that line's alone.
 void typeChartCaptions(WordSelection& selection, std::uint8_t system) {
     if (system == 1) {
         selection.typeText("  NPSHr(rpm)" + QString(6, QLatin1Char('\t')) + "P(rpm)" +
                            lineEnds(20) + "  Q(p)" + lineEnds(2));
     } else if (system == 2) {
         selection.addTabStop({docx::WordDocument::kTextWidth, docx::TabAlignment::Right});
-        selection.typeText("  NIPR = f(shaft speed)\tShaft Power = f(shaft Speed)" + lineEnds(20) +
-                           "  Capacity = f(shaft speed)" + lineEnds(2));
+        selection.typeText("  NIPR = f(shaft speed)\tShaft Power = f(shaft Speed)" + kCrLf);
+        selection.clearTabStops();
+        selection.typeText(lineEnds(19) + "  Capacity = f(shaft speed)" + lineEnds(2));
     }
 }
 

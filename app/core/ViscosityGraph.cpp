@@ -219,6 +219,33 @@ double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
     return reading ? reading->viscosity : 0.0;
 }
 
+PointArray graphPointsForCalculation(const CResultSet& coords) {
+    const std::int32_t rows = coords.getNumberOfRows();
+    const std::int32_t x = coords.getColumnNumber("XCoord");
+    const std::int32_t y = coords.getColumnNumber("YCoord");
+    if (rows <= 0 || x < 0 || y < 0) {
+        return PointArray(1, {0, 0, 0});
+    }
+    PointArray points(static_cast<size_t>(rows) + 1, {0, 0, 0});
+    for (std::int32_t k = 0; k < rows; ++k) {
+        const auto row = static_cast<size_t>(k);
+        points[row][0] = textToNumber(coords.getElement(k, x)).value_or(0.0);
+        points[row][1] =
+            textToNumber(coords.getElement(k, y)).value_or(0.0) * kPascalSecondsPerStoredUnit;
+    }
+    return sortAndMergePoints(points);
+}
+
+bool holdsUnusableViscosity(const PointArray& points) {
+    // The last row is the spare.
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (!usableViscosity(points[i][1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void readCoordinates(std::istream& in, CoordinateTexts& coords) {
     std::string line;
     bool counted = false;

@@ -8,6 +8,7 @@
 // column 2 unused.
 #include "CResultSet.h"
 #include "CVornCalculator.h"
+#include "GraphViscosity.h"
 
 #include <QString>
 #include <QVariant>
@@ -73,6 +74,15 @@ std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double s
 // `shearRate`, through readGraphViscosity; 0 when that refuses or the id is no whole number
 // (kNoCoordinatesMessage shown).
 double getViscosityFromGraph(double shearRate, const QVariant& graphId);
+
+// The points of a "ViscosityCoord" answer as a calculation takes them: viscosity in Pa s
+// (stored mPa s x 0.001), sorted by shear rate with equal shear rates merged. An answer
+// without rows or without the columns gives an array without points; a stored text that is
+// no number gives 0.
+PointArray graphPointsForCalculation(const CResultSet& coords);
+// Whether a point of such an array has a viscosity no calculation can use (see
+// usableViscosity).
+bool holdsUnusableViscosity(const PointArray& points);
 
 // The shear rates of the first and the last point of a "ViscosityCoord" answer sorted by
 // shear rate; nullopt when the columns are missing or there is no point.

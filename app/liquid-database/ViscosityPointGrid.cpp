@@ -74,6 +74,10 @@ std::optional<PointProblem> readGridPoints(FlexGrid& grid, PointArray& points) {
         if (*viscosity <= 0) {
             return PointProblem{r, 2, rowMessage("viscosity", r, "must be above 0")};
         }
+        // A calculation takes it in Pa s, where a value this small is 0.
+        if (!graphViscosityInPascalSeconds(*viscosity)) {
+            return PointProblem{r, 2, rowMessage("viscosity", r, "is too small to be used")};
+        }
         read.push_back({*rate, *viscosity, 0});
     }
     read.push_back({0, 0, 0}); // the spare row

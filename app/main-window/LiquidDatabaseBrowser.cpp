@@ -1,7 +1,6 @@
 #include "LiquidDatabaseBrowser.h"
 
 #include "Adapter.h"
-#include "NumberText.h"
 #include "ViscosityGraph.h"
 
 namespace vorn {
@@ -53,21 +52,18 @@ QString deleteQuestion(NodeKind kind, const QString& text) {
 
 GraphTest testViscosityGraph(const CResultSet& coords) {
     const std::int32_t rows = coords.getNumberOfRows();
-    const std::int32_t x = coords.getColumnNumber("XCoord");
-    const std::int32_t y = coords.getColumnNumber("YCoord");
-    if (rows <= 0 || x < 0 || y < 0) {
+    if (rows <= 0 || coords.getColumnNumber("XCoord") < 0 || coords.getColumnNumber("YCoord") < 0) {
         return GraphTest::NoData;
     }
     if (graphIsCut(coords)) {
         return GraphTest::TooManyPoints;
     }
-    PointArray points(static_cast<size_t>(rows) + 1, {0, 0, 0});
-    for (std::int32_t i = 0; i < rows; ++i) {
-        points[static_cast<size_t>(i)][0] = textToNumber(coords.getElement(i, x)).value_or(0.0);
-        points[static_cast<size_t>(i)][1] =
-            textToNumber(coords.getElement(i, y)).value_or(0.0) * 0.001;
+    // The points as the pressure drop takes them: a viscosity it cannot use fails the test
+    // as a falling stress does.
+    const PointArray merged = graphPointsForCalculation(coords);
+    if (holdsUnusableViscosity(merged)) {
+        return GraphTest::Unstable;
     }
-    const PointArray merged = sortAndMergePoints(points);
     for (size_t i = 1; i + 1 < merged.size(); ++i) {
         if (merged[i][0] * merged[i][1] < merged[i - 1][0] * merged[i - 1][1]) {
             return GraphTest::Unstable;

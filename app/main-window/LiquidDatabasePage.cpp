@@ -63,7 +63,9 @@ void makeLabelPair(QWidget* parent, QGridLayout* grid, int row, const QString& a
     valueLabel = new TextLabel(parent);
     valueLabel->setObjectName(QString("%1_%2").arg(arrayName).arg(index));
     // The caption stays beside the first line of a value of several lines; the values take
-    // the room the captions leave.
+    // the room the captions leave. A value taller than the room it gets (a long family note)
+    // starts at the top, so that its beginning is what shows.
+    valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(captionLabel, row, 0, Qt::AlignTop);
     grid->addWidget(valueLabel, row, 1);
     grid->setColumnStretch(1, 1);

@@ -209,7 +209,7 @@ QWidget* PumpSelectionPage::buildFamilyFrame() {
     imgZEMSizing_->setObjectName("imgZEMSizing");
     imgZEMSizing_->setPixmap(zemSizingPicture());
     imgZEMSizing_->setCursor(Qt::PointingHandCursor);
-    imgZEMSizing_->setToolTip(zemSizingAddress().toString());
+    imgZEMSizing_->setToolTip(zemSizingAddress());
     imgZEMSizing_->setVisible(false);
     imgZEMSizing_->installEventFilter(this);
     layout->addWidget(cbPumpFamily_);

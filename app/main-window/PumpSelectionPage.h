@@ -7,7 +7,6 @@
 #include "PumpSearch.h"
 
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -72,7 +71,8 @@ public:
     std::unique_ptr<frmPumpConfigurator> preparePumpConfigurator();
     void cbPumpFamily_LostFocus();
     void imgZEMSizing_Click();
-    static QUrl zemSizingAddress();
+    // The setting as it stands: a web address or a path to a local workbook.
+    static QString zemSizingAddress();
 
     vorn::FlexGrid* pumpList() const;
 

@@ -254,19 +254,18 @@ void PumpSelectionPage::cbPumpFamily_LostFocus() {
     imgZEMSizing_->setVisible(cbPumpFamily_->currentText().contains("ZEM", Qt::CaseSensitive));
 }
 
-QUrl PumpSelectionPage::zemSizingAddress() {
-    return QUrl(QString::fromStdString(
-        getSetting("VORN", kLinksSection, kZEMSizingKey, kZEMSizingDefault)));
+QString PumpSelectionPage::zemSizingAddress() {
+    return QString::fromStdString(
+        getSetting("VORN", kLinksSection, kZEMSizingKey, kZEMSizingDefault));
 }
 
 void PumpSelectionPage::imgZEMSizing_Click() {
     // The desktop opens the workbook with its own program; what happens after that is the
     // program's business. A desktop that has no program for the address, or no opener at
     // all, is reported, or the click would seem to do nothing.
-    const QUrl address = zemSizingAddress();
+    const QString address = zemSizingAddress();
     openWithDesktop(address, this, [address] {
-        showInformation("Impossible to open the ZEM sizing workbook at this address:\n" +
-                        address.toString() +
+        showInformation("Impossible to open the ZEM sizing workbook at this address:\n" + address +
                         "\n\nThe address is the setting \"ZEMSizing\" of section \"Links\".");
     });
 }

@@ -1,6 +1,5 @@
 #include "PipeSystemCalculation.h"
 
-#include "NumberText.h"
 #include "ViscosityGraph.h"
 
 #include <algorithm>
@@ -112,6 +111,9 @@ PipeSystemFailure checkInputs(const CResultSet& materials, const CResultSet& ele
     }
     if (liquid.nonNewtonian && liquid.graph.size() < 2) {
         return PipeSystemFailure::NoGraphPoints;
+    }
+    if (liquid.nonNewtonian && holdsUnusableViscosity(liquid.graph)) {
+        return PipeSystemFailure::UnusableGraph;
     }
     return PipeSystemFailure::None;
 }
@@ -225,6 +227,9 @@ std::optional<MessageRequest> failureNotice(const PipeSystemResult& result) {
                       MessageIcon::Critical);
     case PipeSystemFailure::NoGraphPoints:
         return notice(kNoCoordinatesMessage, MessageIcon::Critical);
+    case PipeSystemFailure::UnusableGraph:
+        return notice(cannot + "the viscosity graph holds a viscosity that is not above 0 Pa s !",
+                      MessageIcon::Information);
     case PipeSystemFailure::GraphCut:
         return notice(tooManyPointsMessage("No pressure drop is computed from it.").toStdString(),
                       MessageIcon::Information);
@@ -238,22 +243,6 @@ std::optional<MessageRequest> failureNotice(const PipeSystemResult& result) {
         break;
     }
     return std::nullopt;
-}
-
-CVornCalculator::PointArray graphPointsForCalculation(const CResultSet& coords) {
-    const std::int32_t rows = coords.getNumberOfRows();
-    const std::int32_t x = coords.getColumnNumber("XCoord");
-    const std::int32_t y = coords.getColumnNumber("YCoord");
-    CVornCalculator::PointArray points(static_cast<size_t>(std::max(rows, 0)) + 1, {0, 0, 0});
-    if (rows <= 0 || x < 0 || y < 0) {
-        return CVornCalculator::PointArray(1, {0, 0, 0});
-    }
-    for (std::int32_t k = 0; k < rows; ++k) {
-        const auto row = static_cast<size_t>(k);
-        points[row][0] = textToNumber(coords.getElement(k, x)).value_or(0.0);
-        points[row][1] = textToNumber(coords.getElement(k, y)).value_or(0.0) * 0.001;
-    }
-    return sortAndMergePoints(points);
 }
 
 } // namespace vorn

@@ -55,6 +55,7 @@ enum class PipeSystemFailure {
     MissingColumn,   // a pipe table lacks a column the formulas read
     NoGraphPoints,   // the viscosity graph has no point
     GraphCut,        // the viscosity graph holds more points than a graph may
+    UnusableGraph,   // a viscosity of the graph is no usable Pa s value (usableViscosity)
     UnstableGraph,   // the calculator refused the graph and has told the user so
     NoConvergence,   // a pipe's apparent viscosity did not settle within the passes allowed
 };
@@ -89,10 +90,5 @@ std::optional<MessageRequest> failureNotice(const PipeSystemResult& result);
 PipeSystemResult computePipeSystem(const CVornCalculator& calc, const CResultSet& materials,
                                    const CResultSet& elements, const PipeSystemData& pipes,
                                    const PipeLiquid& liquid);
-
-// The points of a "ViscosityCoord" answer as a calculation takes them: viscosity in Pa s
-// (stored mPa s x 0.001), sorted by shear rate with equal shear rates merged. An answer
-// without rows or without the columns gives an array without points.
-CVornCalculator::PointArray graphPointsForCalculation(const CResultSet& coords);
 
 } // namespace vorn

@@ -58,6 +58,10 @@ void WordSelection::addTabStop(const TabStop& stop) {
     paragraph().tabStops.push_back(stop);
 }
 
+void WordSelection::clearTabStops() {
+    paragraph().tabStops.clear();
+}
+
 void WordSelection::endParagraph() {
     paragraph().mark = format_;
     WordDocument::Paragraph next;

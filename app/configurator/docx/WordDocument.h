@@ -138,6 +138,9 @@ public:
     // Adds a tab stop to the paragraph the selection is in, and to the paragraphs typed
     // after it. The default stops to its left no longer count, as in a word processor.
     void addTabStop(const TabStop& stop);
+    // Takes the added tab stops off the paragraph the selection is in; the paragraphs typed
+    // after it have none either, only the document's default stops.
+    void clearTabStops();
     // Types text; every line end (CR LF, CR or LF) ends a paragraph, tabs are kept.
     void typeText(const QString& text);
     // A continuous section break or a page break; both start a new paragraph. A section

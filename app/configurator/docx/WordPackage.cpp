@@ -17,8 +17,8 @@ constexpr const char* kWordContentType =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.";
 constexpr const char* kStoryParts[] = {"document.xml", "header1.xml", "footer1.xml"};
 
-// The format's name of an alignment, for paragraphs and tab stops alike: both enumerations
-// number left, centred and right 0, 1 and 2, as the word processor's do.
+// The format's name of an alignment, for paragraphs and tab stops alike: ParagraphAlignment
+// and TabAlignment both number left, centred and right 0, 1 and 2.
 template <class Alignment> QString alignmentValue(Alignment alignment) {
     switch (static_cast<int>(alignment)) {
     case 1:

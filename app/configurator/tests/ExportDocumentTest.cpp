@@ -57,6 +57,22 @@ double captionWidth(const QString& text) {
     return QFontMetricsF(font).horizontalAdvance(text) / 100;
 }
 
+// The paragraphs, counted as paragraphTexts counts them, that carry tab stops of their own.
+std::vector<qsizetype> paragraphsWithTabStops(const QByteArray& xml) {
+    std::vector<qsizetype> found;
+    qsizetype paragraph = -1;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("w:p")) {
+            ++paragraph;
+        } else if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("w:tabs")) {
+            found.push_back(paragraph);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(ExportDocument, ChartCaptionsStayOnOneLineEachWithinTheText) {
@@ -100,6 +116,8 @@ TEST(ExportDocument, ChartCaptionsStayOnOneLineEachWithinTheText) {
             // after the NPSH caption, never wraps under it.
             EXPECT_EQ(paragraphs[line].count('\t'), 1);
             ASSERT_FALSE(stops.empty());
+            // The stop is the caption line's alone: the lines below it keep the default stops.
+            EXPECT_EQ(paragraphsWithTabStops(body), std::vector<qsizetype>{line});
             EXPECT_EQ(stops[0].value("w:val"), QLatin1String("right"));
             EXPECT_EQ(stops[0].value("w:pos").toInt(), 9026);
             EXPECT_GT(textWidth - second, first + kDefaultStop / 2)

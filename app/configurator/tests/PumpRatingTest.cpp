@@ -238,6 +238,12 @@ TEST_F(PumpRatingTest, AtGraphViscosityStops) {
          {"The viscosity graph gives no usable viscosity at the pump's shear rate of 31415 1/s: "
           "its points run from 1 to 200 1/s. Stop calculation."},
          0},
+        {"graph's viscosity 0 once in Pa s",
+         [](RatingInput&) {},
+         {},
+         {"The viscosity graph gives no usable viscosity at the pump's shear rate of 31415 1/s: "
+          "its points run from 1 to 200 1/s. Stop calculation."},
+         9.98e-322},
         {"speed above the maximum",
          [](RatingInput& in) { in.sFlowSI = "0.0100001"; },
          {},

@@ -1,10 +1,22 @@
 #include "DesktopOpener.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace vorn {
 
-void openWithDesktop(const QUrl& address, QObject* owner, std::function<void()> failed) {
+QString desktopOpenerArgument(const QString& target) {
+    // One letter before the colon would be a drive, never a scheme.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    // An empty text names no file, not the current folder.
+    if (target.isEmpty() || scheme.match(target).hasMatch()) {
+        return target;
+    }
+    return QDir::current().absoluteFilePath(target);
+}
+
+void openWithDesktop(const QString& target, QObject* owner, std::function<void()> failed) {
     auto* opener = new QProcess(owner);
     // Nothing is read from the opener: its messages go where the program's own go, and no
     // pipe of ours stays open in the program it starts.
@@ -27,7 +39,7 @@ void openWithDesktop(const QUrl& address, QObject* owner, std::function<void()> 
             end(false);
         }
     });
-    opener->start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
+    opener->start(QStringLiteral("xdg-open"), {desktopOpenerArgument(target)});
 }
 
 } // namespace vorn

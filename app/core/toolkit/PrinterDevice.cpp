@@ -127,7 +127,11 @@ void PrinterDevice::breakPageIfNeeded(double height) {
             turnFlowPage();
         }
     } else if (y_ + height > scaleHeight() + kTolerance && y_ > 0) {
+        // The line goes on at the top of the next page where it was to start: a text printed
+        // at a margin keeps its margin there.
+        const double x = x_;
         newPage();
+        x_ = x;
     }
 }
 

@@ -74,7 +74,9 @@ public:
 
     // Prints the text at the current position, then moves to the start of the next line
     // (CurrentX = 0, CurrentY one line lower). Line breaks in the text (CR LF, CR or LF)
-    // start further lines at x = 0. print() alone prints an empty line.
+    // start further lines at x = 0. print() alone prints an empty line. Without a page flow,
+    // a line of text that would pass the bottom of the page starts the next page and prints
+    // at its top, at its own x.
     void print(const QString& text = {});
 
     // Draws a picture with its top left at (x, y) mm, in its own physical size (from its

@@ -1,7 +1,9 @@
-// The property sheets show and print the program's logo, and print on the default printer
-// when the printer dialog fails for another reason than Cancel.
+// The property sheets show and print the program's logo, keep their margin on every page,
+// and print on the default printer when the printer dialog fails for another reason than
+// Cancel.
 #include "PropertySheet.h"
 #include "FileSizeLimit.h"
+#include "PdfContents.h"
 #include "PrinterDevice.h"
 #include "RuntimeError.h"
 #include "TestHooks.h"
@@ -12,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -61,6 +65,35 @@ TEST_F(PropertySheetTest, PrintsThroughTheChosenPrinterWithTheLogo) {
     PrinterFactoryScope cancel([](QWidget*) { return std::unique_ptr<QPagedPaintDevice>(); });
     sheet.btnPrint_Click();
     EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(PropertySheetTest, ASheetOfTwoPagesKeepsItsMarginOnTheSecond) {
+    frmLiquidProperty sheet;
+    sheet.setWindowTitle("Liquid: Water");
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i) {
+        lines << QString("Note %1 on water").arg(i);
+    }
+    sheet.richtxtGeneralLiquidInformation->setPlainText(lines.join("\r\n"));
+    sheet.show();
+    {
+        PrinterFactoryScope printer(pdfPrinterFactory(pdf));
+        QTest::mouseClick(sheet.btnPrint, Qt::LeftButton);
+    }
+    const std::vector<test::PdfPage> pages = test::pdfWordBoxes(pdf);
+    ASSERT_EQ(pages.size(), 2U);
+    // The left edge of the text: the headings and lines at the margin (the title is centred).
+    const auto leftEdge = [](const test::PdfPage& page) {
+        double left = page.size.width();
+        for (const test::PdfWord& word : page.words) {
+            left = std::min(left, word.box.left());
+        }
+        return left;
+    };
+    ASSERT_FALSE(pages[1].words.empty());
+    EXPECT_EQ(pages[1].words[0].text, "Note");
+    EXPECT_NEAR(leftEdge(pages[1]), leftEdge(pages[0]), 0.5); // points
     EXPECT_TRUE(messages.messages.empty());
 }
 

@@ -99,6 +99,11 @@ TEST_F(ViscosityGraphSaveTest, EveryWayASaveCanEnd) {
          MessageAnswer::Yes, nullptr,
          {"The viscosity of row 2 must be above 0. Operation has been cancelled"}, {kChocolateRow},
          true},
+        {"a viscosity too small to hold in Pa s", 5, "G",
+         {{"10", "500"}, {"20", "0." + QString(320, '0') + "1"}},
+         MessageAnswer::Yes, nullptr,
+         {"The viscosity of row 2 is too small to be used. Operation has been cancelled"},
+         {kChocolateRow}, true},
         {"a refused write rolls everything back", 5, "G", two,
          MessageAnswer::Yes, refuseNewPoints, {kTransactionFailedMessage}, {kChocolateRow}, true},
     };

@@ -19,8 +19,9 @@ using StartUp = ::frmMain::StartUp;
 namespace {
 
 // The desktop's opener stood in for by a script first on PATH, for as long as it lives: it
-// writes down each address it is given and ends with `exitStatus`, as xdg-open ends with 3
-// when the desktop has no program for an address. No status: no opener on PATH at all.
+// writes down each argument it is given, one a line, and ends with `exitStatus`, as xdg-open
+// ends with 3 when the desktop has no program for an address. No status: no opener on PATH
+// at all.
 class StandInOpener {
 public:
     explicit StandInOpener(std::optional<int> exitStatus) : path_(qgetenv("PATH")) {
@@ -33,7 +34,7 @@ public:
         if (exitStatus) {
             QFile script(QDir(dir_).filePath("xdg-open"));
             EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\nexit %2\n")
                              .arg(log_)
                              .arg(*exitStatus)
                              .toUtf8());
@@ -81,6 +82,12 @@ protected:
         chooseFamily("Arvik");
         page()->btnSearchPump_Click();
         ASSERT_GE(list()->rows(), 3);
+    }
+    // A click starts the desktop's opener; the window waits for nothing.
+    void clickSizingPictureAndLetTheOpenerEnd() {
+        QTest::mouseClick(find<QLabel>("imgZEMSizing"), Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return page()->findChildren<QProcess*>().isEmpty(); }, 10000));
     }
 };
 
@@ -159,18 +166,12 @@ TEST_F(HandOffTest, SizingPictureFollowsTheFamilyAndOpensTheWorkbook) {
     chooseFamily("Arvik ZEM");
     page()->cbPumpFamily_LostFocus();
     SettingsFake settings; // no address stored: the documented default
-    // A click starts the desktop's opener; the window waits for nothing.
-    const auto clickAndLetTheOpenerEnd = [&] {
-        QTest::mouseClick(picture, Qt::LeftButton);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return page()->findChildren<QProcess*>().isEmpty(); }, 10000));
-    };
     {
         // The desktop has a program for the address: it opens the workbook, nothing is said.
         const StandInOpener opener(0);
-        clickAndLetTheOpenerEnd();
+        clickSizingPictureAndLetTheOpenerEnd();
         settings.set("VORN", "Links", "ZEMSizing", "https://example.invalid/other.xlsx");
-        clickAndLetTheOpenerEnd();
+        clickSizingPictureAndLetTheOpenerEnd();
         EXPECT_EQ(opener.opened(), QStringList({"https://example.invalid/zem-sizing.xlsx",
                                                 "https://example.invalid/other.xlsx"}));
         EXPECT_TRUE(messages.messages.empty());
@@ -182,11 +183,50 @@ TEST_F(HandOffTest, SizingPictureFollowsTheFamilyAndOpensTheWorkbook) {
         SCOPED_TRACE(status.value_or(-1));
         messages.messages.clear();
         const StandInOpener opener(status);
-        clickAndLetTheOpenerEnd();
+        clickSizingPictureAndLetTheOpenerEnd();
         EXPECT_EQ(opener.opened().size(), status ? 1 : 0);
         ASSERT_EQ(messageTexts().size(), 1U);
         EXPECT_NE(messageTexts()[0].find("https://example.invalid/other.xlsx"), std::string::npos);
         EXPECT_NE(messageTexts()[0].find("\"ZEMSizing\" of section \"Links\""), std::string::npos);
         EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
     }
+}
+
+TEST_F(HandOffTest, TheSizingSettingReachesTheOpenerAsAnAddressOrAPath) {
+    ASSERT_EQ(start("1"), StartUp::Running);
+    chooseFamily("Arvik ZEM");
+    page()->cbPumpFamily_LostFocus();
+    SettingsFake settings;
+    const QString folder = QDir(qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath())).path();
+    const QString workbook = folder + QString::fromUtf8("/My Sizing \u00e9t\u00e9.xlsx");
+    // An address goes as it stands, escapes included; a path goes as a path, absolute, so that
+    // a setting beginning with "-" is never an option of the opener.
+    const std::vector<std::pair<QString, QString>> cases = {
+        {workbook, workbook},
+        {"https://example.invalid/My%20Sizing.xlsx", "https://example.invalid/My%20Sizing.xlsx"},
+        {"file:///home/u/My%20Sizing.xlsx", "file:///home/u/My%20Sizing.xlsx"},
+        {"My Sizing.xlsx", QDir::current().absoluteFilePath("My Sizing.xlsx")},
+        {"-h", QDir::current().absoluteFilePath("-h")},
+        {"--help", QDir::current().absoluteFilePath("--help")},
+    };
+    {
+        const StandInOpener opener(0);
+        QStringList expected;
+        for (const auto& [setting, argument] : cases) {
+            settings.set("VORN", "Links", "ZEMSizing", setting.toStdString());
+            clickSizingPictureAndLetTheOpenerEnd();
+            expected << argument;
+            // One argument a click, exactly as the opener got it.
+            EXPECT_EQ(opener.opened().join('\n').toStdString(), expected.join('\n').toStdString());
+            EXPECT_FALSE(opener.opened().last().startsWith('-'));
+        }
+        EXPECT_TRUE(messages.messages.empty());
+    }
+
+    // A path the desktop has no program for is named in the message as the setting holds it.
+    const StandInOpener refusing(3);
+    settings.set("VORN", "Links", "ZEMSizing", workbook.toStdString());
+    clickSizingPictureAndLetTheOpenerEnd();
+    ASSERT_EQ(messageTexts().size(), 1U);
+    EXPECT_NE(QString::fromStdString(messageTexts()[0]).indexOf(workbook), -1);
 }

@@ -7,6 +7,7 @@
 #include "LineChart.h"
 #include "LiquidDatabaseBrowser.h"
 #include "ModalDisplay.h"
+#include "NumberText.h"
 #include "PrinterDevice.h"
 #include "Sqlite.h"
 #include "frmAddViscosityGraph.h"
@@ -116,6 +117,13 @@ TEST(LiquidDatabaseBrowser, EqualShearRatesAreMergedBeforeTheTest) {
     EXPECT_EQ(testViscosityGraph(coords), GraphTest::Correct);
     coords.setNumberOfRows(1);
     EXPECT_EQ(testViscosityGraph(coords), GraphTest::Correct);
+    // A stored viscosity too small for a Pa s number, "0,000...01" with 320 zeros: no
+    // calculation can use the graph.
+    std::string tiny(323, '0');
+    tiny[1] = decimalSeparator();
+    tiny.back() = '1';
+    coords.setElement(0, 1, tiny);
+    EXPECT_EQ(testViscosityGraph(coords), GraphTest::Unstable);
     coords.setNumberOfRows(-1);
     EXPECT_EQ(testViscosityGraph(coords), GraphTest::NoData);
 }

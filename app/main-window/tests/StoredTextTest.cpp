@@ -178,6 +178,31 @@ TEST_F(StoredTextTest, MarkupInStoredTextsShowsAsStoredInEveryWindow) {
     EXPECT_TRUE(messageTexts().empty());
 }
 
+// A family note taller than its place in the pane is read from its beginning: its first
+// line stands at the top of its label, beside its caption.
+TEST_F(StoredTextTest, ALongFamilyNoteShowsItsBeginning) {
+    // Its first line, then only empty lines: of such a note nothing but the start has ink.
+    const QString note = "Start of the note" + QString("\r\n").repeated(80) + "End";
+    startWith("INSERT INTO LiquidFamily VALUES (900, 'Resins', " + sql(note) + ", " + sql(note) +
+              ");\n");
+    LiquidDatabasePage* pane = liquids();
+    clickNode("Root900");
+    settleLayouts();
+    for (QLabel* label : {pane->lblLiquidFamilyInfo[1], pane->lblLiquidFamilyInfo[2]}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        ASSERT_LT(label->height(), label->heightForWidth(label->width())); // taller than its place
+        const QImage image = label->grab().toImage();
+        const int firstLine = label->contentsMargins().top() + label->fontMetrics().height();
+        bool ink = false;
+        for (int y = 0; y < firstLine && !ink; ++y) {
+            for (int x = 0; x < image.width() && !ink; ++x) {
+                ink = qGray(image.pixel(x, y)) < 128;
+            }
+        }
+        EXPECT_TRUE(ink);
+    }
+}
+
 // Names without a blank at the longest the database takes, at the window's usual size: the
 // tree keeps the width it has beside a sample liquid, and each name shows whole in the panel,
 // the liquid's wrapped onto further lines.

@@ -3,6 +3,7 @@
 #include "Declaration.h"
 #include "TestDatabase.h"
 #include "TestHooks.h"
+#include "ViscosityGraph.h"
 
 #include <gtest/gtest.h>
 

@@ -84,6 +84,15 @@ TEST_F(PipeSystemFailureTest, AFailedCalculationDeliversNothing) {
          [](PipeSystemFailureTest& t) { t.chooseGraph("Falling stress"); },
          "Viscosity graph leads to instable measurement. Stop Calculation.",
          MessageIcon::Information},
+        {"a viscosity 0 once in Pa s",
+         "INSERT INTO ViscosityGraph (ViscosityGraphId, LiquidId, ViscosityGraphName, "
+         "ClientReferenceId) VALUES (5, 5, 'Vanishing', '');"
+         "INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) VALUES "
+         "(5, 1, 1e-321), (5, 10, 500), (5, 100, 300);",
+         [](PipeSystemFailureTest& t) { t.chooseGraph("Vanishing"); },
+         "Cannot compute the pressure drop. Reason: the viscosity graph holds a viscosity that "
+         "is not above 0 Pa s !",
+         MessageIcon::Information},
         {"roughness column missing",
          "ALTER TABLE PipeMaterial RENAME COLUMN PipeMaterialRoughnessCoeff TO Roughness;",
          [](PipeSystemFailureTest&) {},
