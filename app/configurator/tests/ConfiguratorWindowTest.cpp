@@ -48,11 +48,13 @@ TEST_F(ConfiguratorWindowTest, ClickIntoTheSpeedBoxThenTypeReplacesTheSpeed) {
     EXPECT_EQ(frm->txtChangeRPM->text(), "10");
     EXPECT_TRUE(frm->isBlinking());
 
-    // Typing goes on without holding the first blink back.
-    QTest::qWait(150);
+    // Typing goes on without holding the first blink back: once the blink timer has run a
+    // while, a keystroke does not start it anew (a new start would count a whole second again,
+    // give or take the 5 % of a coarse timer).
+    QTRY_VERIFY(frm->tmChangeRPM->remainingTime() < 900);
     QTest::keyClick(frm->txtChangeRPM, Qt::Key_0);
     EXPECT_EQ(frm->txtChangeRPM->text(), "100");
-    EXPECT_LE(frm->tmChangeRPM->remainingTime(), 900); // a coarse timer may fire 5 % late
+    EXPECT_LT(frm->tmChangeRPM->remainingTime(), 900);
 
     // The arrow keys step the speed.
     QTest::keyClick(frm->txtChangeRPM, Qt::Key_Up);
