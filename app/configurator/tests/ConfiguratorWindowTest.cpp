@@ -75,7 +75,17 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsStopsTheBlinkingAndReratesTheRow) {
     frm->tmChangeRPM_Timer(); // the button shows the light orange
     ASSERT_NE(frm->btnNewRPM->styleSheet(), face);
 
+    // The warning about the new flow is read with the new flow on screen.
+    const QString shownFlow = frm->txtInputFlow->text();
+    std::vector<std::string> said;
+    QString flowWhileWarned;
+    const MessageHook recorder = setMessageHook([&](const MessageRequest& request) {
+        said.push_back(request.text);
+        flowWhileWarned = frm->txtInputFlow->text();
+        return MessageAnswer::Ok;
+    });
     QTest::mouseClick(frm->btnNewRPM, Qt::LeftButton);
+    setMessageHook(recorder);
     EXPECT_FALSE(frm->isBlinking());
     EXPECT_EQ(frm->btnNewRPM->styleSheet(), face);
     EXPECT_EQ(frm->pumpList()->rows(), 2);
@@ -84,9 +94,11 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsStopsTheBlinkingAndReratesTheRow) {
     EXPECT_NE(frm->txtInputFlowSI->text(), flow);
     EXPECT_EQ(frm->txtInitialFlowSI->text(), flow);
     // 40 rev/min instead of 30 moves the flow by a third.
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{
-                                  "Capacity has changed over 10% from initial flow. Take care of "
-                                  "the differential pressure that could have also changed."});
+    EXPECT_EQ(said, std::vector<std::string>{
+                        "Capacity has changed over 10% from initial flow. Take care of "
+                        "the differential pressure that could have also changed."});
+    EXPECT_NE(frm->txtInputFlow->text(), shownFlow);
+    EXPECT_EQ(flowWhileWarned, frm->txtInputFlow->text());
 
     // An emptied speed box is refused, after the blinking has stopped all the same.
     messages.messages.clear();
