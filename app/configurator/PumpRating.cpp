@@ -221,9 +221,7 @@ RatingOutcome rateAtSpeed(const CVornCalculator& calc, const CResultSet& pump,
         // The flow of the window's opening, not of the last re-rating.
         const double q0 = RatingValues::readable(input.sInitialFlowSI, "the initial flow");
         outcome.sTwin = numberToText(qeff);
-        if (qeff < 0.9 * q0 || qeff > 1.1 * q0) {
-            inform(kCapacityWarning);
-        }
+        outcome.bCapacityChanged = qeff < 0.9 * q0 || qeff > 1.1 * q0;
         outcome.bCompleted = true;
         return outcome;
     });

@@ -4,9 +4,10 @@
 // its controls into a RatingInput, calls one of these, and writes back what the outcome says.
 //
 // Both show their messages and ask their questions themselves (vorn::showMessage, so a test's
-// message recorder sees and answers them). A step that cannot read a value it needs (a box or
-// a record cell that is no number, a column the record lacks) ends the re-rating with an
-// information message naming that value; nothing is written then.
+// message recorder sees and answers them), all but the capacity warning of a new speed: the
+// window shows that once the new flow stands in its box, so the user reads the two together. A step
+// that cannot read a value it needs (a box or a record cell that is no number, a column the record
+// lacks) ends the re-rating with an information message naming that value; nothing is written then.
 #include "CResultSet.h"
 #include "PumpSearch.h"
 
@@ -44,6 +45,8 @@ struct RatingOutcome {
     bool bCompleted = false;
     std::string sTwin;
     PumpListRow row;
+    // At a new speed: the new flow lies more than 10 % off the flow of the window's opening.
+    bool bCapacityChanged = false;
     // Where the focus goes after a stop.
     RatingFocus focus = RatingFocus::None;
 };
@@ -58,7 +61,8 @@ std::string unreadableValueMessage(const std::string& reason);
 
 // The pump at the typed speed, viscosity and differential pressure kept: the pump's speed and
 // torque limits and a negative capacity stop it, the user's NPSHr and velocity limits ask
-// whether to go on, a capacity more than 10 % off the initial flow is pointed out.
+// whether to go on; a capacity more than 10 % off the initial flow is marked in the outcome
+// for the window to point out (kCapacityWarning).
 RatingOutcome rateAtSpeed(const CVornCalculator& calc, const CResultSet& pump,
                           const RatingInput& input);
 

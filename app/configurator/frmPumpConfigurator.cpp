@@ -289,58 +289,65 @@ void frmPumpConfigurator::Form_Load() {
 
 // ---- unit lists and twins -------------------------------------------------------------------
 
+double frmPumpConfigurator::densityFor(bool needsDensity) const {
+    return needsDensity ? densityOfTwin(txtInputDensitySI) : 0.0;
+}
+
+// A unit chosen in a list: the twin shown in it, or, for a unit that needs the density while
+// none is known, the calculator's message and the list back on the unit the value is in. The
+// report, its charts and its export read the value with the unit of its list.
+void frmPumpConfigurator::showInChosen(QLineEdit* txt, QComboBox* cb, QLineEdit* twin,
+                                       bool needsDensity) {
+    showInChosenUnit(txt, cb, twin, densityFor(needsDensity));
+}
+
+// A twin written by the opener or a re-rating: shown in the unit its list holds.
 void frmPumpConfigurator::showTwin(QLineEdit* txt, QComboBox* cb, QLineEdit* twin,
                                    bool needsDensity) {
-    convertFromSI(txt, cb, twin, needsDensity ? densityOfTwin(txtInputDensitySI) : 0.0);
+    if (!twin->text().isEmpty()) {
+        convertFromSI(txt, cb, twin, densityFor(needsDensity));
+    }
 }
 
 void frmPumpConfigurator::cbInputFlow_Click() {
-    showTwin(txtInputFlow, cbInputFlow, txtInputFlowSI, false);
+    showInChosen(txtInputFlow, cbInputFlow, txtInputFlowSI, false);
 }
 
 void frmPumpConfigurator::cbInputPressure_Click() {
-    showTwin(txtInputPressure, cbInputPressure, txtInputPressureSI, true);
+    showInChosen(txtInputPressure, cbInputPressure, txtInputPressureSI, true);
 }
 
 void frmPumpConfigurator::cbMaxTemperature_Click() {
-    showTwin(txtMaxTemperature, cbMaxTemperature, txtMaxTemperatureSI, false);
+    showInChosen(txtMaxTemperature, cbMaxTemperature, txtMaxTemperatureSI, false);
 }
 
 void frmPumpConfigurator::cbInputDynamicViscosity_Click() {
-    showTwin(txtInputDynamicViscosity, cbInputDynamicViscosity, txtInputDynamicViscositySI, true);
+    showInChosen(txtInputDynamicViscosity, cbInputDynamicViscosity, txtInputDynamicViscositySI,
+                 true);
 }
 
 void frmPumpConfigurator::cbInputDensity_Click() {
-    showTwin(txtInputDensity, cbInputDensity, txtInputDensitySI, false);
+    showInChosen(txtInputDensity, cbInputDensity, txtInputDensitySI, false);
 }
 
 void frmPumpConfigurator::txtInputFlowSI_Change() {
-    if (!txtInputFlowSI->text().isEmpty()) {
-        cbInputFlow_Click();
-    }
+    showTwin(txtInputFlow, cbInputFlow, txtInputFlowSI, false);
 }
 
 void frmPumpConfigurator::txtInputPressureSI_Change() {
-    if (!txtInputPressureSI->text().isEmpty()) {
-        cbInputPressure_Click();
-    }
+    showTwin(txtInputPressure, cbInputPressure, txtInputPressureSI, true);
 }
 
 void frmPumpConfigurator::txtMaxTemperatureSI_Change() {
-    const QString text = txtMaxTemperatureSI->text();
-    if (!text.isEmpty() && text != "-") {
-        cbMaxTemperature_Click();
+    if (txtMaxTemperatureSI->text() != "-") {
+        showTwin(txtMaxTemperature, cbMaxTemperature, txtMaxTemperatureSI, false);
     }
 }
 
 void frmPumpConfigurator::txtInputDynamicViscositySI_Change() {
-    if (!txtInputDynamicViscositySI->text().isEmpty()) {
-        cbInputDynamicViscosity_Click();
-    }
+    showTwin(txtInputDynamicViscosity, cbInputDynamicViscosity, txtInputDynamicViscositySI, true);
 }
 
 void frmPumpConfigurator::txtInputDensitySI_Change() {
-    if (!txtInputDensitySI->text().isEmpty()) {
-        cbInputDensity_Click();
-    }
+    showTwin(txtInputDensity, cbInputDensity, txtInputDensitySI, false);
 }

@@ -112,6 +112,8 @@ protected:
 private:
     QGroupBox* buildInputFrame();
     QGroupBox* buildButtonFrames(QGroupBox** changeRpm, QGroupBox** viscosity, QGroupBox** report);
+    double densityFor(bool needsDensity) const;
+    void showInChosen(QLineEdit* txt, QComboBox* cb, QLineEdit* twin, bool needsDensity);
     void showTwin(QLineEdit* txt, QComboBox* cb, QLineEdit* twin, bool needsDensity);
     void refuseSpeed(const char* message);
     void fitPumpListToContents();

@@ -114,7 +114,11 @@ void frmPumpConfigurator::btnNewRPM_Click() {
         txtChangeRPM->setFocus();
     }
     if (outcome.bCompleted) {
+        // The new flow is on screen when the warning about it is read.
         txtInputFlowSI->setText(QString::fromStdString(outcome.sTwin));
+        if (outcome.bCapacityChanged) {
+            showInformation(kCapacityWarning);
+        }
         writeRow(pumpList(), outcome.row);
     }
 }

@@ -116,6 +116,9 @@ bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, dou
 // unit the box's number is in, so a number is never shown under a unit it is not in.
 // Returns whether the new unit stands.
 bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+inline bool showInChosenUnit(const ValueField& field, double density) {
+    return showInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density);
+}
 
 // The density argument of a window: its density twin's number, 0 when empty or no number.
 double densityOfTwin(const QLineEdit* txtDensitySI);

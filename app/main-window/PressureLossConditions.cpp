@@ -83,6 +83,16 @@ void PressureLossPage::showOrEmpty(const ValueField& field) {
     }
 }
 
+// A unit chosen for such a field. Every pressure unit of this tab may be a liquid column,
+// which a density of 0 cannot give: the unit is then refused and its list goes back.
+void PressureLossPage::showOrEmptyInChosenUnit(const ValueField& field) {
+    if (field.txtSI->text().isEmpty()) {
+        field.txtValue->clear();
+    } else {
+        showInChosenUnit(field, liquidDensity());
+    }
+}
+
 void PressureLossPage::txtStaticInletPressureSI_Change() {
     staticTwinChange(staticInlet, dynamicInlet, totalInlet);
 }
@@ -118,40 +128,41 @@ void PressureLossPage::txtDifferentialPressureSI_Change() {
 }
 
 void PressureLossPage::cbStaticHeadInletLength_Click() {
-    convertFromSI(staticHeadInlet.txtValue, staticHeadInlet.cbUnit, staticHeadInlet.txtSI, 0);
+    showInChosenUnit(staticHeadInlet, 0);
 }
 void PressureLossPage::cbStaticHeadOutletLength_Click() {
-    convertFromSI(staticHeadOutlet.txtValue, staticHeadOutlet.cbUnit, staticHeadOutlet.txtSI, 0);
+    showInChosenUnit(staticHeadOutlet, 0);
 }
 void PressureLossPage::cbStaticInletPressure_Click() {
-    convertFromSI(staticInlet.txtValue, staticInlet.cbUnit, staticInlet.txtSI, liquidDensity());
+    showInChosenUnit(staticInlet, liquidDensity());
 }
 void PressureLossPage::cbStaticOutletPressure_Click() {
-    convertFromSI(staticOutlet.txtValue, staticOutlet.cbUnit, staticOutlet.txtSI, liquidDensity());
+    showInChosenUnit(staticOutlet, liquidDensity());
 }
 void PressureLossPage::cbDynamicInletPressure_Click() {
-    showOrEmpty(dynamicInlet);
+    showOrEmptyInChosenUnit(dynamicInlet);
 }
 void PressureLossPage::cbDynamicOutletPressure_Click() {
-    showOrEmpty(dynamicOutlet);
+    showOrEmptyInChosenUnit(dynamicOutlet);
 }
 void PressureLossPage::cbTotalInletPressure_Click() {
-    txtTotalInletPressureSI_Change();
+    showInChosenUnit(totalInlet, liquidDensity());
 }
 void PressureLossPage::cbTotalOutletPressure_Click() {
-    txtTotalOutletPressureSI_Change();
+    showInChosenUnit(totalOutlet, liquidDensity());
 }
 void PressureLossPage::cbInletDropPressure_Click() {
-    showOrEmpty(inletDrop);
+    showOrEmptyInChosenUnit(inletDrop);
 }
 void PressureLossPage::cbOutletDropPressure_Click() {
-    showOrEmpty(outletDrop);
+    showOrEmptyInChosenUnit(outletDrop);
 }
 
+// A refused unit leaves the duty's unit as it was too.
 void PressureLossPage::cbDifferentialPressure_Click() {
-    convertFromSI(differentialPressure.txtValue, differentialPressure.cbUnit,
-                  differentialPressure.txtSI, liquidDensity());
-    followUnit("cbInputPressure", differentialPressure.cbUnit);
+    if (showInChosenUnit(differentialPressure, liquidDensity())) {
+        followUnit("cbInputPressure", differentialPressure.cbUnit);
+    }
 }
 
 void PressureLossPage::btnInletPipeSystem_Click() {

@@ -296,19 +296,20 @@ void PressureLossPage::txtLiquidDensitySI_Change() {
 }
 
 void PressureLossPage::cbLiquidFlow_Click() {
-    convertFromSI(liquidFlow.txtValue, liquidFlow.cbUnit, liquidFlow.txtSI, 0);
-    followUnit("cbInputFlow", liquidFlow.cbUnit);
+    if (showInChosenUnit(liquidFlow, 0)) {
+        followUnit("cbInputFlow", liquidFlow.cbUnit);
+    }
 }
 
 void PressureLossPage::cbLiquidDensity_Click() {
-    convertFromSI(liquidDensityField.txtValue, liquidDensityField.cbUnit, liquidDensityField.txtSI,
-                  0);
-    followUnit("cbInputDensity", liquidDensityField.cbUnit);
+    if (showInChosenUnit(liquidDensityField, 0)) {
+        followUnit("cbInputDensity", liquidDensityField.cbUnit);
+    }
 }
 
+// The dynamic units of the viscosity need the density.
 void PressureLossPage::cbLiquidViscosity_Click() {
-    convertFromSI(liquidViscosity.txtValue, liquidViscosity.cbUnit, liquidViscosity.txtSI,
-                  liquidDensity());
+    showInChosenUnit(liquidViscosity, liquidDensity());
 }
 
 void PressureLossPage::radioNewtonianLiquid_Click() {

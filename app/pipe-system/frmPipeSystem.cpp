@@ -276,7 +276,7 @@ void frmPipeSystem::buildResultFrame() {
         connect(row.txtPressureSI, &QLineEdit::textChanged, this, [this, k] { showResultRow(k); });
         connect(row.cbEquivalentPipeLength, &QComboBox::activated, this,
                 [this, k] { showResultRow(k); });
-        connect(row.cbPressure, &QComboBox::activated, this, [this, k] { showResultRow(k); });
+        connect(row.cbPressure, &QComboBox::activated, this, [this, k] { cbPressure_Click(k); });
         connect(row.cbVelocity, &QComboBox::activated, this, [this, k] { cbVelocity_Click(k); });
     }
     static_cast<QGridLayout*>(layout())->addWidget(frameResult, 3, 0, 1, 2);

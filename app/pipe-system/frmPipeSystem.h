@@ -52,6 +52,9 @@ public:
     void txtElementQuantity_Change(int index);
     // Result rows: the velocity of pipe k at the main window's current flow, in the row's unit.
     void cbVelocity_Click(int k);
+    // The pressure drop of pipe k in the unit just chosen; metres of liquid column need the
+    // liquid's density, and without one the unit is refused.
+    void cbPressure_Click(int k);
 
     const PipeSystemData& pipes() const { return pipes_; }
     double totalPressureDrop() const { return totalPressureDrop_; }

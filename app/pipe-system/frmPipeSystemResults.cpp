@@ -101,6 +101,19 @@ void frmPipeSystem::showResultRow(int k) {
     }
 }
 
+void frmPipeSystem::cbPressure_Click(int k) {
+    if (k < 0 || k >= kResultRows) {
+        return;
+    }
+    ResultRow& row = results[static_cast<size_t>(k)];
+    if (row.txtPressureSI->text().isEmpty()) {
+        row.txtPressure->clear();
+    } else {
+        showInChosenUnit(row.txtPressure, row.cbPressure, row.txtPressureSI,
+                         mainTwin("txtLiquidDensitySI"));
+    }
+}
+
 namespace {
 // The velocity in the row's unit: entry 0 m/s, entry 1 ft/s; no entry writes nothing.
 void showVelocity(QLineEdit* box, const QComboBox* unit, double metresPerSecond) {

@@ -48,11 +48,13 @@ TEST_F(ConfiguratorWindowTest, ClickIntoTheSpeedBoxThenTypeReplacesTheSpeed) {
     EXPECT_EQ(frm->txtChangeRPM->text(), "10");
     EXPECT_TRUE(frm->isBlinking());
 
-    // Typing goes on without holding the first blink back.
-    QTest::qWait(150);
+    // Typing goes on without holding the first blink back: once the blink timer has run a
+    // while, a keystroke does not start it anew (a new start would count a whole second again,
+    // give or take the 5 % of a coarse timer).
+    QTRY_VERIFY(frm->tmChangeRPM->remainingTime() < 900);
     QTest::keyClick(frm->txtChangeRPM, Qt::Key_0);
     EXPECT_EQ(frm->txtChangeRPM->text(), "100");
-    EXPECT_LE(frm->tmChangeRPM->remainingTime(), 900); // a coarse timer may fire 5 % late
+    EXPECT_LT(frm->tmChangeRPM->remainingTime(), 900);
 
     // The arrow keys step the speed.
     QTest::keyClick(frm->txtChangeRPM, Qt::Key_Up);
@@ -73,7 +75,17 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsStopsTheBlinkingAndReratesTheRow) {
     frm->tmChangeRPM_Timer(); // the button shows the light orange
     ASSERT_NE(frm->btnNewRPM->styleSheet(), face);
 
+    // The warning about the new flow is read with the new flow on screen.
+    const QString shownFlow = frm->txtInputFlow->text();
+    std::vector<std::string> said;
+    QString flowWhileWarned;
+    const MessageHook recorder = setMessageHook([&](const MessageRequest& request) {
+        said.push_back(request.text);
+        flowWhileWarned = frm->txtInputFlow->text();
+        return MessageAnswer::Ok;
+    });
     QTest::mouseClick(frm->btnNewRPM, Qt::LeftButton);
+    setMessageHook(recorder);
     EXPECT_FALSE(frm->isBlinking());
     EXPECT_EQ(frm->btnNewRPM->styleSheet(), face);
     EXPECT_EQ(frm->pumpList()->rows(), 2);
@@ -82,9 +94,11 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsStopsTheBlinkingAndReratesTheRow) {
     EXPECT_NE(frm->txtInputFlowSI->text(), flow);
     EXPECT_EQ(frm->txtInitialFlowSI->text(), flow);
     // 40 rev/min instead of 30 moves the flow by a third.
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{
-                                  "Capacity has changed over 10% from initial flow. Take care of "
-                                  "the differential pressure that could have also changed."});
+    EXPECT_EQ(said, std::vector<std::string>{
+                        "Capacity has changed over 10% from initial flow. Take care of "
+                        "the differential pressure that could have also changed."});
+    EXPECT_NE(frm->txtInputFlow->text(), shownFlow);
+    EXPECT_EQ(flowWhileWarned, frm->txtInputFlow->text());
 
     // An emptied speed box is refused, after the blinking has stopped all the same.
     messages.messages.clear();

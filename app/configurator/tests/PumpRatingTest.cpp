@@ -192,7 +192,8 @@ TEST_F(PumpRatingTest, CapacityWarningBeyondTenPercentOfTheInitialFlow) {
         in.sInitialFlowSI = "10";
         const RatingOutcome out = atSpeed(in, pump);
         EXPECT_TRUE(out.bCompleted) << speed;
-        EXPECT_EQ(messages.texts(), warned ? Texts{kCapacityWarning} : Texts{}) << speed;
+        EXPECT_EQ(out.bCapacityChanged, warned) << speed;
+        EXPECT_TRUE(messages.messages.empty()) << speed; // the window warns, after the new flow
     }
 }
 

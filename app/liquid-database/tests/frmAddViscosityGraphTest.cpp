@@ -6,6 +6,7 @@
 #include "FlexGridView.h"
 #include "OpenFileDialog.h"
 #include "TestHooks.h"
+#include "ViewClicks.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,8 +70,7 @@ TEST_F(frmAddViscosityGraphTest, CtrlTabWalksThroughThePointsWithRealKeys) {
     editor.show();
     FlexGridView* view = editor.MSFlexGridCoordinate;
     const auto clickCell = [&](int row, int col) {
-        const QRect cell = view->visualRect(grid()->index(row, col));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        test::clickShownPart(view, view->visualRect(grid()->index(row, col)));
     };
     clickCell(3, 1);
     QTest::keyClick(view, Qt::Key_5);
@@ -149,8 +149,7 @@ TEST_F(frmAddViscosityGraphTest, AFailedImportLeavesTheTypedPointsAsTheyWere) {
     FlexGridView* view = editor.MSFlexGridCoordinate;
     for (const auto& [row, col, text] : std::vector<std::tuple<int, int, QString>>{
              {1, 1, "5"}, {1, 2, "900"}, {2, 1, "50"}, {2, 2, "1,5"}, {4, 1, "500"}}) {
-        const QRect cell = view->visualRect(grid()->index(row, col));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        test::clickShownPart(view, view->visualRect(grid()->index(row, col)));
         QTest::keyClicks(view, text);
     }
     const std::vector<QString> typed = gridCells(grid());

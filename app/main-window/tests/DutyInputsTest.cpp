@@ -148,18 +148,9 @@ TEST_F(DutyInputsTest, AnUnreachableUnitPutsTheListBack) {
         const QString unit = combo->currentText();
         const QString shown = box(c.box)->text();
         const double value = twin(c.twinName);
-        std::vector<std::string> said;
-        QString unitWhileShown;
-        const MessageHook recorder = setMessageHook([&](const MessageRequest& request) {
-            said.push_back(request.text);
-            unitWhileShown = combo->currentText(); // already back when the user reads it
-            return MessageAnswer::Ok;
-        });
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_End); // the last unit needs the density
-        setMessageHook(recorder);
-        EXPECT_EQ(said, std::vector<std::string>{c.message});
-        EXPECT_EQ(unitWhileShown, unit);
+        const UnitChoice choice = chooseLastUnit(combo); // the last unit needs the density
+        EXPECT_EQ(choice.said, std::vector<std::string>{c.message});
+        EXPECT_EQ(choice.unitWhileShown, unit); // already back when the user reads it
         EXPECT_EQ(combo->currentText(), unit);
         EXPECT_EQ(box(c.box)->text(), shown);
         EXPECT_EQ(twin(c.twinName), value);

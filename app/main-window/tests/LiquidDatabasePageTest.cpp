@@ -7,6 +7,7 @@
 #include "LiquidDatabaseBrowser.h"
 #include "ModalDisplay.h"
 #include "Sqlite.h"
+#include "ViewClicks.h"
 #include "frmAddLiquid.h"
 #include "frmAddLiquidFamily.h"
 #include "frmLiquidProperty.h"
@@ -44,10 +45,9 @@ protected:
         QTreeWidgetItem* node = tree->node(key);
         ASSERT_NE(node, nullptr) << key.toStdString();
         tree->scrollToItem(node); // opens its family, as the user does
-        QTest::qWait(20);         // the tree lays its rows out anew
         // A pause as long as a user's: two clicks in quick succession would be a double click.
-        QTest::mouseClick(tree->viewport(), button, {}, tree->visualItemRect(node).center(),
-                          QApplication::doubleClickInterval() + 1);
+        clickShownPart(tree, tree->visualItemRect(node), button,
+                       QApplication::doubleClickInterval() + 1);
     }
     void chooseFromMenu(QAction* item) const {
         QMenu* menu = liquidPage->manager;

@@ -122,6 +122,24 @@ public: // the table-driven tests reach the helpers from their case lambdas
         type("txtMaxTemperature", "20");
     }
     std::vector<std::string> messageTexts() const { return messages.texts(); }
+    // The user picks the last unit of a list with the End key: the messages that come, and
+    // the unit the list shows while each is read.
+    struct UnitChoice {
+        std::vector<std::string> said;
+        QString unitWhileShown;
+    };
+    static UnitChoice chooseLastUnit(QComboBox* combo) {
+        UnitChoice choice;
+        const MessageHook recorder = setMessageHook([&](const MessageRequest& request) {
+            choice.said.push_back(request.text);
+            choice.unitWhileShown = combo->currentText();
+            return MessageAnswer::Ok;
+        });
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_End);
+        setMessageHook(recorder);
+        return choice;
+    }
     // Shown and active, so clicks and keys reach the controls as the user's would.
     void showActive() const {
         window->show();

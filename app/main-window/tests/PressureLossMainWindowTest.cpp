@@ -10,8 +10,11 @@
 #include "frmPipeSystem.h"
 #include "frmPumpConfigurator.h"
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,7 +22,21 @@
 namespace vorn::test {
 namespace {
 
-class PressureLossMainWindowTest : public MainWindowFixture {};
+class PressureLossMainWindowTest : public MainWindowFixture {
+protected:
+    // The configurator of the first pump of the family's search for the duty typed, shown.
+    std::unique_ptr<frmPumpConfigurator> shownConfigurator(const QString& family) {
+        chooseFamily(family);
+        page()->btnSearchPump_Click();
+        list()->setRow(1);
+        auto frm = page()->preparePumpConfigurator();
+        if (frm) {
+            frm->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+        }
+        return frm;
+    }
+};
 
 TEST_F(PressureLossMainWindowTest, StartUpFillsBothTabs) {
     ASSERT_EQ(start("1"), ::frmMain::StartUp::Running);
@@ -113,18 +130,116 @@ TEST_F(PressureLossMainWindowTest, GraphsOfTheSameNameAreToldApartByTheirLiquid)
     EXPECT_EQ(comboItemData(graphs, graphs->currentIndex()), 2);
 
     typeMetricDuty();
-    chooseFamily("Arvik");
-    page()->btnSearchPump_Click();
-    list()->setRow(1);
-    const auto configurator = page()->preparePumpConfigurator();
+    const auto configurator = shownConfigurator("Arvik");
     ASSERT_TRUE(configurator);
-    configurator->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(configurator.get()));
     EXPECT_EQ(entries(configurator->cbViscosityGraph), expected);
     chooseByClicks(configurator->cbViscosityGraph, "Falling (Glycerol)");
     EXPECT_EQ(comboItemData(configurator->cbViscosityGraph,
                             configurator->cbViscosityGraph->currentIndex()),
               3);
+}
+
+constexpr const char* kViscosityNeedsDensity =
+    "Cannot compute value of viscosity because density has not been specified";
+constexpr const char* kPressureNeedsDensity =
+    "Cannot compute value of pressure unit because density has not been specified";
+
+// Replaces a box's text by typing, as the user does after selecting it.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// A unit that needs the density, chosen while the density is 0, is refused in every window
+// whose list holds one: the calculator's message, the list back on the unit the value is in
+// (already while the message is read), the value and its twin as they were, and the duty's
+// pressure unit, which follows the differential pressure's, left alone. A unit that needs no
+// density is taken as before.
+TEST_F(PressureLossMainWindowTest, AUnitThatNeedsTheDensityIsRefusedWithoutIt) {
+    ASSERT_EQ(start("1"), ::frmMain::StartUp::Running);
+    showActive();
+    type("txtInputFlow", "10");
+    type("txtInputPressure", "5");           // bar
+    type("txtInputDynamicViscosity", "100"); // mPas
+    type("txtInputDensity", "0");
+    type("txtMaxTemperature", "20");
+    const auto frm = shownConfigurator("Arvik");
+    ASSERT_TRUE(frm);
+
+    QTabBar* tabs = window->tabMain()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    PressureLossPage* p = window->pressureLossPage();
+    ASSERT_TRUE(p->isVisible());
+    ASSERT_EQ(p->liquidDensityField.txtValue->text(), "0");
+    auto* dutyPressureUnit = find<QComboBox>("cbInputPressure");
+    struct Case {
+        const char* field;
+        ValueField shown;
+        const char* message;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"configurator pressure",
+         {frm->txtInputPressure, frm->cbInputPressure, frm->txtInputPressureSI},
+         kPressureNeedsDensity,
+         {}},
+        {"configurator viscosity",
+         {frm->txtInputDynamicViscosity, frm->cbInputDynamicViscosity,
+          frm->txtInputDynamicViscositySI},
+         kViscosityNeedsDensity,
+         {}},
+        {"liquid viscosity", p->liquidViscosity, kViscosityNeedsDensity,
+         [&] {
+             selectComboIndex(p->liquidViscosity.cbUnit,
+                              p->liquidViscosity.cbUnit->findText("cSt"));
+             typeInto(p->liquidViscosity.txtValue, "100");
+         }},
+        {"static inlet pressure", p->staticInlet, kPressureNeedsDensity,
+         [&] { typeInto(p->staticInlet.txtValue, "2"); }},
+        {"static outlet pressure", p->staticOutlet, kPressureNeedsDensity,
+         [&] { typeInto(p->staticOutlet.txtValue, "3"); }},
+        {"total inlet pressure", p->totalInlet, kPressureNeedsDensity, {}},
+        {"total outlet pressure", p->totalOutlet, kPressureNeedsDensity, {}},
+        // The drops and dynamic pressures as a pipe-system window delivers them.
+        {"dynamic inlet pressure", p->dynamicInlet, kPressureNeedsDensity,
+         [&] { p->dynamicInlet.txtSI->setText("20000"); }},
+        {"dynamic outlet pressure", p->dynamicOutlet, kPressureNeedsDensity,
+         [&] { p->dynamicOutlet.txtSI->setText("30000"); }},
+        {"inlet pressure drop", p->inletDrop, kPressureNeedsDensity,
+         [&] {
+             selectComboIndex(p->inletDrop.cbUnit, p->inletDrop.cbUnit->findText("bar"));
+             p->inletDrop.txtSI->setText("5000");
+         }},
+        {"outlet pressure drop", p->outletDrop, kPressureNeedsDensity,
+         [&] { p->outletDrop.txtSI->setText("6000"); }},
+        {"differential pressure", p->differentialPressure, kPressureNeedsDensity,
+         [&] { QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        if (c.prepare) {
+            c.prepare();
+        }
+        QComboBox* combo = c.shown.cbUnit;
+        const QString unit = combo->currentText();
+        const QString text = c.shown.txtValue->text();
+        const QString value = c.shown.txtSI->text();
+        const QString dutyUnit = dutyPressureUnit->currentText();
+        ASSERT_NE(value.toDouble(), 0.0) << "a value of 0 shows in every unit";
+        const UnitChoice choice = chooseLastUnit(combo); // the last unit needs the density
+        EXPECT_EQ(choice.said, std::vector<std::string>{c.message});
+        EXPECT_EQ(choice.unitWhileShown, unit);
+        EXPECT_EQ(combo->currentText(), unit);
+        EXPECT_EQ(c.shown.txtValue->text(), text);
+        EXPECT_EQ(c.shown.txtSI->text(), value);
+        EXPECT_EQ(dutyPressureUnit->currentText(), dutyUnit);
+
+        messages.messages.clear();
+        QTest::keyClick(combo, Qt::Key_Home); // the base unit needs none
+        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_EQ(combo->currentIndex(), 0);
+        EXPECT_NE(c.shown.txtValue->text(), text);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FlexGridView.h"
 #include "MainWindowFixture.h"
 #include "ModalDisplay.h"
+#include "ViewClicks.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -38,7 +39,7 @@ protected:
     void clickCell(int row, int col) const {
         const QRect cell = view()->visualRect(list()->index(row, col));
         ASSERT_TRUE(cell.isValid()) << row << "," << col;
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell.center());
+        clickShownPart(view(), cell);
     }
     // The rows and columns the view itself knows of, and which of them it shows.
     void expectViewShowsTheGrid() const {

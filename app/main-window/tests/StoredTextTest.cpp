@@ -6,6 +6,7 @@
 #include "LiquidDatabasePage.h"
 #include "MainWindowFixture.h"
 #include "ModalDisplay.h"
+#include "ViewClicks.h"
 #include "frmGraph.h"
 #include "frmLiquidFamilyProperty.h"
 #include "frmLiquidProperty.h"
@@ -70,8 +71,7 @@ protected:
         QTreeWidgetItem* node = tree->node(key);
         ASSERT_NE(node, nullptr) << key.toStdString();
         tree->scrollToItem(node);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                          tree->visualItemRect(node).center());
+        clickShownPart(tree, tree->visualItemRect(node));
     }
     static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // A changed text reaches the window's size through one posted layout request per level

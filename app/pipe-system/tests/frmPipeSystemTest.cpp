@@ -254,6 +254,18 @@ TEST_F(frmPipeSystemTest, PressureInMetresOfLiquidUsesTheLiquidDensity) {
     EXPECT_EQ(row.txtPressureSI->text().toStdString(), numberToText(pascals));
     QTest::keyClick(row.cbPressure, Qt::Key_Home); // back to "Pa"
     EXPECT_EQ(row.txtPressure->text().toStdString(), unitValueText(pascals));
+
+    // With no density known, "m" is refused as on the main window: the calculator's message,
+    // and the row stays in pascals.
+    mainTwin("txtLiquidDensitySI")->setText("0");
+    messages.messages.clear();
+    QTest::keyClick(row.cbPressure, Qt::Key_End);
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{
+                  "Cannot compute value of pressure unit because density has not been specified"});
+    EXPECT_EQ(row.cbPressure->currentText(), "Pa");
+    EXPECT_EQ(row.txtPressure->text().toStdString(), unitValueText(pascals));
+    EXPECT_EQ(row.txtPressureSI->text().toStdString(), numberToText(pascals));
 }
 
 // The window's height follows its rows: one more row per pipe, none without results.
