@@ -6,6 +6,7 @@
 #include "FlexGrid.h"
 #include "FlexGridView.h"
 #include "Messages.h"
+#include "NameComboBox.h"
 #include "NumberText.h"
 #include "PumpGrid.h"
 #include "SelectAllOnFocus.h"
@@ -207,7 +208,7 @@ QGroupBox* frmPumpConfigurator::buildButtonFrames(QGroupBox** changeRpm, QGroupB
 
     QGroupBox* visc = frame("frameFindApparentViscosity", "Non Newtonian liquid");
     auto* viscLayout = new QHBoxLayout(visc);
-    cbViscosityGraph = new QComboBox;
+    cbViscosityGraph = new NameComboBox(16);
     cbViscosityGraph->setObjectName("cbViscosityGraph");
     cbViscosityGraph->setToolTip("Viscosity graph to use, in order to retrieve the viscosity "
                                  "value, given the shear rate");

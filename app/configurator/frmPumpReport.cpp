@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Declaration.h"
 #include "Logo.h"
+#include "NameComboBox.h"
 #include "NumberText.h"
 #include "ReportTexts.h"
 #include "Rounding.h"
@@ -89,7 +90,7 @@ void frmPumpReport::buildControls() {
     txtDate->setEnabled(false);
     txtReportReference = named(new QLineEdit, "txtReportReference");
     txtReportReference->setMaxLength(50);
-    cbTessaroOffice = named(new QComboBox, "cbTessaroOffice");
+    cbTessaroOffice = named(new NameComboBox(16), "cbTessaroOffice");
     connect(cbTessaroOffice, &QComboBox::activated, this, &frmPumpReport::cbTessaroOffice_Click);
     auto* head = new QGridLayout;
     head->addWidget(named(new QLabel("Date:"), "lblDate"), 0, 0);

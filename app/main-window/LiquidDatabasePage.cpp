@@ -8,6 +8,7 @@
 #include "MainWindowAccess.h"
 #include "Messages.h"
 #include "ModalDisplay.h"
+#include "NameComboBox.h"
 #include "RuntimeError.h"
 #include "TextLabel.h"
 #include "frmAddLiquid.h"
@@ -181,7 +182,7 @@ QGroupBox* LiquidDatabasePage::buildViscosityFrame(QWidget* parent) {
                   lblLiquidInfo[kViscosityCoeff]);
     labSelectViscoGraph = new QLabel("Select a Viscosity Graph :", frameViscosityType);
     labSelectViscoGraph->setObjectName("labSelectViscoGraph");
-    cbViscosityGraph = new QComboBox(frameViscosityType);
+    cbViscosityGraph = new NameComboBox(16, frameViscosityType);
     cbViscosityGraph->setObjectName("cbViscosityGraph");
     cbViscosityGraph->setToolTip(
         "A non Newtonian liquid is a liquid whose viscosity is function of shear rate");

@@ -7,6 +7,7 @@
 #include "MainWindowAccess.h"
 #include "Messages.h"
 #include "ModalDisplay.h"
+#include "NameComboBox.h"
 #include "NumberText.h"
 #include "PressureLossCalculation.h"
 #include "SelectAllOnFocus.h"
@@ -121,7 +122,7 @@ QGroupBox* PressureLossPage::buildLiquidFrame() {
     liquidViscosity.txtSI->setText(QStringLiteral("0"));
     vgrid->addWidget(liquidViscosity.txtValue, 0, 1);
     vgrid->addWidget(liquidViscosity.cbUnit, 0, 2);
-    cbNonNewtonianLiquid = new QComboBox(viscosityFrame);
+    cbNonNewtonianLiquid = new NameComboBox(16, viscosityFrame);
     cbNonNewtonianLiquid->setObjectName("cbNonNewtonianLiquid");
     cbNonNewtonianLiquid->setToolTip(
         "A non Newtonian liquid is a liquid whose viscosity is function of shear rate");

@@ -4,6 +4,7 @@
 #include "Declaration.h"
 #include "FlexGrid.h"
 #include "FlexGridView.h"
+#include "NameComboBox.h"
 #include "PumpGrid.h"
 #include "SelectAllOnFocus.h"
 #include "ValueField.h"
@@ -200,7 +201,7 @@ QWidget* PumpSelectionPage::buildFamilyFrame() {
     auto* frame = new QGroupBox("Pump Family");
     frame->setObjectName("framePumpFamily");
     auto* layout = new QVBoxLayout(frame);
-    cbPumpFamily_ = new QComboBox;
+    cbPumpFamily_ = new NameComboBox(7);
     cbPumpFamily_->setObjectName("cbPumpFamily");
     cbPumpFamily_->installEventFilter(this);
     btnSearchPump_ = new QPushButton("Search Pumps ...");

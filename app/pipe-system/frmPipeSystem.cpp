@@ -3,6 +3,7 @@
 #include "Adapter.h"
 #include "Controls.h"
 #include "Declaration.h"
+#include "NameComboBox.h"
 #include "ScreenPlacement.h"
 #include "SelectAllOnFocus.h"
 #include "SkipErrors.h"
@@ -167,11 +168,11 @@ void frmPipeSystem::buildInputFrame() {
     field(1, "Pipe Diameter:", "PipeDiameterLength", txtPipeDiameterLength, cbPipeDiameterLength,
           txtPipeDiameterLengthSI);
     grid->addWidget(new QLabel("Pipe Material:", frameAddPipe), 2, 0);
-    cbPipeMaterial = new QComboBox(frameAddPipe);
+    cbPipeMaterial = new NameComboBox(20, frameAddPipe);
     cbPipeMaterial->setObjectName("cbPipeMaterial");
     grid->addWidget(cbPipeMaterial, 2, 1, 1, 2);
     grid->addWidget(new QLabel("Pipe Elements:", frameAddPipe), 3, 0);
-    cbPipeElementFamily = new QComboBox(frameAddPipe);
+    cbPipeElementFamily = new NameComboBox(12, frameAddPipe);
     cbPipeElementFamily->setObjectName("cbPipeElementFamily");
     grid->addWidget(cbPipeElementFamily, 3, 1, 1, 2);
     btnAddPipeToSystem =

@@ -105,6 +105,7 @@ private:
     bool checkPipeLimit();
     void setPipeInputsEnabled(bool enabled);
     void pipeSizeChange(QLineEdit* txt, QComboBox* cb, QLineEdit* si, const char* negativeMessage);
+    void refuseQuantity(QLineEdit* box);
     void clearResults();
     void refillPipeChoosers();
     void selectDefaultInputUnits();

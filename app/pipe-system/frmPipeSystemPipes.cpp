@@ -8,7 +8,6 @@
 #include "Messages.h"
 #include "NumberBox.h"
 #include "NumberText.h"
-#include "Rounding.h"
 #include "RuntimeError.h"
 #include "SkipErrors.h"
 #include "ValueField.h"
@@ -20,7 +19,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace vorn {
@@ -41,8 +43,19 @@ double leadingNumber(const QString& text) {
     return std::strtod(s.c_str(), nullptr);
 }
 
-bool validQuantity(const QString& text) {
-    return checkNumericText(text) && checkNotNegative(text);
+// A quantity is a whole number of elements, 0 or more, read as a value box reads its number
+// ("3", "3.0"); an emptied box means none of that element. nullopt for any other text: no
+// number ("1.2.3", "5-", "1e5", full-width digits), a negative number or a fraction ("2.5").
+std::optional<std::int32_t> quantityOfText(const QString& text) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    const std::optional<double> number = numberOfValueText(text.toStdString());
+    if (!number || !(*number >= 0) || *number > std::numeric_limits<std::int32_t>::max() ||
+        std::floor(*number) != *number) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*number);
 }
 
 } // namespace
@@ -123,14 +136,11 @@ void frmPipeSystem::btnAddPipeToSystem_Click() {
         showCritical(kPipeLimitMessage);
         return;
     }
-    int invalid = 0;
     for (QLineEdit* box : txtElementQuantity) {
-        invalid += validQuantity(box->text()) ? 0 : 1;
-    }
-    if (invalid > 0) {
-        showInformation("Cannot add pipe to system. Reason: some quantities entered are not "
-                        "positive number");
-        return;
+        if (!quantityOfText(box->text())) {
+            refuseQuantity(box);
+            return;
+        }
     }
     // A size box that refused its text still holds an older size in its twin, which the
     // pipe would get instead of the one on screen.
@@ -159,12 +169,23 @@ void frmPipeSystem::btnAddPipeToSystem_Click() {
     }
 }
 
-namespace {
-
-// An emptied quantity box means none of that element.
-std::int32_t quantityOfText(const QString& text) {
-    return text.isEmpty() ? 0 : textToLong(text.toStdString());
+// Names the element whose box holds no quantity, by its caption and its family's, and shows
+// that box to be corrected.
+void frmPipeSystem::refuseQuantity(QLineEdit* box) {
+    const QGroupBox* family = nullptr;
+    for (size_t f = 0; f < elementFrames_.size(); ++f) {
+        if (elementFrames_[f]->isAncestorOf(box)) {
+            family = elementFrames_[f];
+            skipErrors([&] { selectComboIndex(cbPipeElementFamily, static_cast<int>(f)); });
+        }
+    }
+    showInformation(QString("Cannot add pipe to system. Reason: some quantities entered are not "
+                            "positive number : \"%1\" (%2)")
+                        .arg(boxCaption(box), family != nullptr ? family->title() : QString()));
+    box->setFocus();
 }
+
+namespace {
 
 double numberOfBox(const QLineEdit* box) {
     const std::optional<double> v = textToNumber(box->text().toStdString());
@@ -189,7 +210,12 @@ bool frmPipeSystem::appendPipe() {
         length = numberOfBox(txtPipeLengthSI);
         diameter = numberOfBox(txtPipeDiameterLengthSI);
         for (size_t i = 0; i < txtElementQuantity.size(); ++i) {
-            quantities[i] = quantityOfText(txtElementQuantity[i]->text());
+            const std::optional<std::int32_t> quantity =
+                quantityOfText(txtElementQuantity[i]->text());
+            if (!quantity) {
+                throw RuntimeError(errTypeMismatch);
+            }
+            quantities[i] = *quantity;
         }
     } catch (const RuntimeError&) {
         showInformation("Error Occured while adding pipe to system !");

@@ -147,7 +147,13 @@ inline void checkComboBox(std::vector<std::string>& out, const QComboBox* combo)
                                                        QStyle::SC_ComboBoxEditField, combo);
     // The label is drawn one pixel in from either side of the field.
     const int room = field.width() - 2;
+    // A list of stored names (NameComboBox) cuts a long name with "…" and shows it whole in
+    // its tooltip and its open list; names as long as the room it keeps show whole.
+    const bool names = combo->inherits("vorn::NameComboBox");
     for (int i = 0; i < combo->count(); ++i) {
+        if (names && combo->itemText(i).size() > combo->minimumContentsLength()) {
+            continue;
+        }
         // Every entry, not only the chosen one: any of them may be chosen.
         const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
         if (needed > room) {

@@ -1,8 +1,11 @@
 #include "KeyedTree.h"
 
+#include "NameComboBox.h"
 #include "RuntimeError.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <unordered_set>
 
@@ -135,6 +138,29 @@ void KeyedTree::mousePressEvent(QMouseEvent* event) {
     }
     QTreeWidget::mousePressEvent(event);
     emit mouseDown(code, event->position().toPoint());
+}
+
+bool KeyedTree::isCutShort(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    return needed > option.rect.intersected(viewport()->rect()).width();
+}
+
+bool KeyedTree::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && isCutShort(index)) {
+            QToolTip::showText(help->globalPos(), plainToolTip(index.data().toString()), viewport(),
+                               visualRect(index));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 } // namespace vorn

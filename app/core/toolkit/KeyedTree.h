@@ -2,7 +2,8 @@
 // A tree whose nodes carry unique text keys, as the liquids tree needs: nodes are added
 // under a parent found by its key, read back by key, counted and listed in the order they
 // were added (index 1 = the first node added), and the selected node's key and text are
-// what the menu commands act on.
+// what the menu commands act on. A node whose text the tree's width cuts short ("…") shows
+// its whole text as tooltip.
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -56,9 +57,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QTreeWidgetItem* currentSelected() const;
+    // True when the node's text does not fit the room the tree shows it in.
+    bool isCutShort(const QModelIndex& index) const;
     void dropRemovedNodes();
 
     std::unordered_map<QString, QTreeWidgetItem*> byKey_;

@@ -1,6 +1,7 @@
 #include "LineChart.h"
 
 #include "AxisTicks.h"
+#include "NumberText.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -31,6 +33,17 @@ constexpr double kScreenDpi = 96.0; // 15 twips per pixel
 // What the chart's title item keeps free on either side of its text, with a pixel for the
 // rounding of the text's own measure.
 constexpr double kTitleTextMargin = 5.0;
+
+// The value axis writes its numbers as the program writes every number: ASCII digits, the
+// user's decimal separator and no group separators ("25000", never "25,000", which reads as
+// 25 where "," separates decimals). The axis formats through a locale: the C locale where the
+// separator is ".", else one that writes "," for it.
+QLocale axisNumberLocale() {
+    QLocale locale =
+        decimalSeparator() == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
 } // namespace
 
 LineChart::LineChart(QWidget* parent)
@@ -49,7 +62,7 @@ LineChart::LineChart(QWidget* parent)
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     series_->attachAxis(xAxis_);
     series_->attachAxis(yAxis_);
-    // Axis numbers in the user's locale, as every number the user reads.
+    // Axis numbers as every number the user reads (axisNumberLocale).
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setVisible(false);
     connect(chart_, &QChart::plotAreaChanged, this, &LineChart::placeAxisLabels);
@@ -118,6 +131,7 @@ void LineChart::rebuildAxis() {
         include(p.y());
     }
     const AxisTicks ticks = niceAxisTicks(low, high);
+    chart_->setLocale(axisNumberLocale());
     yAxis_->setRange(ticks.min, ticks.max);
     yAxis_->setTickCount(ticks.count);
     // As many digits as neighbouring ticks need to read apart.

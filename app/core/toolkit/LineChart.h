@@ -4,7 +4,8 @@
 // a value (a NaN value is a point without value: it is left out and the line joins its
 // neighbours), titles for the chart and both axes, the series' legend text, and an optional
 // least-squares regression line drawn as a second series. The value axis is labelled at
-// nice steps, 5 to 10 ticks over the values, with as many digits as the step needs; a flat
+// nice steps, 5 to 10 ticks over the values, with as many digits as the step needs, written
+// as the program writes numbers (the user's decimal separator, no group separators); a flat
 // curve gets an axis with height around its value (AxisTicks.h). The chart holds no
 // engineering logic: it shows the values it is given.
 //

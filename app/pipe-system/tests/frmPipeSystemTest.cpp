@@ -82,13 +82,9 @@ TEST_F(frmPipeSystemTest, AStarterOrTransitionIsOneElementOfOne) {
     for (int i = 32; i <= 38; ++i) {
         EXPECT_EQ(window->txtElementQuantity[static_cast<size_t>(i)]->text(), i == 33 ? "1" : "0");
     }
-    window->txtElementQuantity[5]->setText("abc");
+    window->txtElementQuantity[5]->setText("2");
     type(window->txtPipeLength, "10");
     type(window->txtPipeDiameterLength, "100");
-    click("btnAddPipeToSystem");
-    EXPECT_EQ(messages.texts().back(), "Cannot add pipe to system. Reason: some quantities "
-                                       "entered are not positive number");
-    window->txtElementQuantity[5]->setText("2");
     click("btnAddPipeToSystem");
     ASSERT_EQ(window->pipes().pipeCount, 1);
     EXPECT_EQ(window->pipes().elementQuantities[0][33], 1);
@@ -120,31 +116,70 @@ TEST_F(frmPipeSystemTest, TheTenthPipeIsTheLast) {
     EXPECT_EQ(window->txtPipeLength->text(), "7");
 }
 
-// Nothing of a pipe is stored until every input converts; the inputs stay for correction.
-// An emptied quantity box means none of that element.
-TEST_F(frmPipeSystemTest, APipeIsStoredWholeOrNotAtAll) {
+// A quantity is a whole number of elements, 0 or more. A box holding anything else refuses
+// "Add Pipe", which names the element and its family, shows the box for correction, stores
+// nothing and keeps every input; an emptied box means none of that element.
+TEST_F(frmPipeSystemTest, AQuantityIsAWholeNumberOfElements) {
     click("btnAddPipe");
+    QApplication::setActiveWindow(window.get());
     type(window->txtPipeLength, "10");
     type(window->txtPipeDiameterLength, "100");
-    type(window->txtElementQuantity[3], "1.2.3"); // number characters, yet no number
+    QLineEdit* tee = window->txtElementQuantity[20]; // "Run, flanged" among the tees
+    std::vector<QString> refused = notANumberTexts();
+    refused.insert(refused.end(), {"2.5", "-1", "-", "abc", "99999999999"});
+    for (const QString& text : refused) {
+        SCOPED_TRACE(text.toStdString());
+        selectComboIndex(window->cbPipeElementFamily, 3);
+        messages.messages.clear();
+        enterText(tee, text, messages);
+        EXPECT_TRUE(messages.messages.empty()) << "refused while typed";
+        selectComboIndex(window->cbPipeElementFamily, 0); // the elbows in view
+        click("btnAddPipeToSystem");
+        EXPECT_EQ(messages.texts(),
+                  std::vector<std::string>{"Cannot add pipe to system. Reason: some quantities "
+                                           "entered are not positive number : \"Run, flanged\" "
+                                           "(Tees)"});
+        EXPECT_EQ(window->pipes().pipeCount, 0);
+        EXPECT_EQ(window->pipes().pipeLengths[0], 0);
+        EXPECT_EQ(window->pipes().elementQuantities[0][20], 0);
+        EXPECT_EQ(tee->text(), text);
+        EXPECT_EQ(window->txtPipeLength->text(), "10");
+        EXPECT_EQ(window->cbPipeElementFamily->currentText(), "Tees");
+        EXPECT_TRUE(tee->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), tee);
+    }
+    messages.messages.clear();
+    type(tee, "3");
+    type(window->txtElementQuantity[3], "2.0");
     type(window->txtElementQuantity[4], "");
     click("btnAddPipeToSystem");
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"Error Occured while adding pipe to system !"});
-    EXPECT_EQ(window->pipes().pipeCount, 0);
-    EXPECT_EQ(window->pipes().pipeLengths[0], 0);
-    EXPECT_EQ(window->pipes().pipeDiameters[0], 0);
-    EXPECT_EQ(window->txtPipeLength->text(), "10");
-    EXPECT_EQ(window->txtPipeDiameterLength->text(), "100");
-    EXPECT_EQ(window->txtElementQuantity[3]->text(), "1.2.3");
-
-    type(window->txtElementQuantity[3], "2");
-    click("btnAddPipeToSystem");
+    EXPECT_TRUE(messages.messages.empty());
     ASSERT_EQ(window->pipes().pipeCount, 1);
-    EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_DOUBLE_EQ(window->pipes().pipeLengths[0], 10);
+    EXPECT_EQ(window->pipes().elementQuantities[0][20], 3);
     EXPECT_EQ(window->pipes().elementQuantities[0][3], 2);
     EXPECT_EQ(window->pipes().elementQuantities[0][4], 0);
+}
+
+// A material and an element family named with 100 characters leave the window and its value
+// boxes at the widths the shipped names give them, and everything stays readable.
+TEST_F(frmPipeSystemTest, LongNamesKeepTheWindowsWidth) {
+    auto shown = [this] {
+        click("btnAddPipe");
+        QApplication::processEvents();
+        return std::pair{window->frameGeometry().width(), window->txtPipeLength->width()};
+    };
+    const auto shipped = shown();
+    const QString name = QString("Glass-fibre reinforced epoxy with liner ").repeated(3).left(100);
+    openWindow("UPDATE PipeMaterial SET PipeMaterialName = '" + name.toStdString() +
+               "' WHERE PipeMaterialId = 1;"
+               "UPDATE PipeElementFamily SET PipeElementFamilyName = '" +
+               name.toStdString() + "' WHERE PipeElementFamilyId = 1;");
+    ASSERT_EQ(window->cbPipeMaterial->currentText(), name);
+    EXPECT_EQ(shown(), shipped);
+    EXPECT_LE(window->frameGeometry().width(), 1280);
+    const auto problems = layoutProblems(window.get());
+    EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 // A size box refuses a text that reads as no number when it is typed, and keeps its twin on

@@ -1,6 +1,10 @@
 #include "KeyedTree.h"
 #include "ErrorNumber.h"
+#include "NameComboBox.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace vorn {
@@ -62,6 +66,27 @@ TEST_F(TreeFixture, ClearingByAnyMeansEmptiesTheKeyIndex) {
     delete tree.node("Root1"); // removing one node drops it and only it
     EXPECT_EQ(tree.nodeCount(), 1);
     EXPECT_TRUE(tree.containsKey("MainRoot"));
+}
+
+// A name the tree's width cuts short shows whole in its tooltip, as stored (markup too); a
+// name shown whole needs none.
+TEST_F(TreeFixture, ANameCutShortShowsWholeInItsTooltip) {
+    const QString longName = QString("<b>Polyoxyethylenesorbitanmonooleate</b>").repeated(3);
+    tree.addNode("Root3", "Child13", longName);
+    tree.expandNode("MainRoot");
+    tree.expandNode("Root3");
+    tree.resize(200, 150);
+    tree.show();
+    QApplication::processEvents();
+    auto hover = [&](const char* key) {
+        const QPoint at = tree.visualItemRect(tree.node(key)).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hover("Child12"), "");
+    EXPECT_EQ(hover("Child13"), plainToolTip(longName));
+    EXPECT_TRUE(QToolTip::text().contains(longName.toHtmlEscaped()));
 }
 
 } // namespace

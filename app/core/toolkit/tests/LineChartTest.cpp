@@ -1,9 +1,13 @@
 #include "LineChart.h"
 
+#include "Locale.h"
+#include "TestHooks.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLineSeries>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,6 +127,35 @@ TEST(LineChart, PictureHasTheControlsPhysicalSizeAndShowsTheCurve) {
         }
     }
     EXPECT_GT(dark, 100); // axes, labels and the curve were drawn
+}
+
+// Value labels read as every number of the program: "25000", never "25,000" (25 where ","
+// separates decimals), under a locale that groups digits with "," and one that groups with
+// "." and separates decimals with ",". The print and the document draw the same chart.
+TEST(LineChart, ValueLabelsHaveTheUsersSeparatorAndNoGrouping) {
+    const QLocale userLocale;
+    const SeparatorScope restoreSeparator(decimalSeparator());
+    for (const auto& [locale, separator] :
+         {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), '.'},
+          std::pair{QLocale(QLocale::German, QLocale::Germany), ','}}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        applyLocale(); // as the program does at its start
+        ASSERT_EQ(decimalSeparator(), separator);
+        LineChart chart;
+        chart.resize(400, 300);
+        chart.show();
+        chart.setData({"1", "2", "3"}, {2500, 12500, 25000}); // the viscosity chart's cP
+        QApplication::processEvents();
+        EXPECT_TRUE(chart.valueAxisLabels().contains("25000"))
+            << chart.valueAxisLabels().join(' ').toStdString();
+        chart.setData({"0", "50", "100"}, {0.25, 1.5, 1.6}); // a step of 0.2
+        QApplication::processEvents();
+        EXPECT_TRUE(chart.valueAxisLabels().contains(QString("1") + separator + "2"))
+            << chart.valueAxisLabels().join(' ').toStdString();
+    }
+    QLocale::setDefault(userLocale);
+    applyLocale();
 }
 
 } // namespace
