@@ -105,7 +105,7 @@ private:
     bool checkPipeLimit();
     void setPipeInputsEnabled(bool enabled);
     void pipeSizeChange(QLineEdit* txt, QComboBox* cb, QLineEdit* si, const char* negativeMessage);
-    void refuseQuantity(QLineEdit* box);
+    void refuseQuantity(size_t element);
     void clearResults();
     void refillPipeChoosers();
     void selectDefaultInputUnits();

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -136,9 +137,9 @@ void frmPipeSystem::btnAddPipeToSystem_Click() {
         showCritical(kPipeLimitMessage);
         return;
     }
-    for (QLineEdit* box : txtElementQuantity) {
-        if (!quantityOfText(box->text())) {
-            refuseQuantity(box);
+    for (size_t i = 0; i < txtElementQuantity.size(); ++i) {
+        if (!quantityOfText(txtElementQuantity[i]->text())) {
+            refuseQuantity(i);
             return;
         }
     }
@@ -170,8 +171,10 @@ void frmPipeSystem::btnAddPipeToSystem_Click() {
 }
 
 // Names the element whose box holds no quantity, by its caption and its family's, and shows
-// that box to be corrected.
-void frmPipeSystem::refuseQuantity(QLineEdit* box) {
+// that box to be corrected. The caption is the element's label as shown: the labels hold
+// stored names, so they get no buddy (an "&" in a name would turn into a mnemonic).
+void frmPipeSystem::refuseQuantity(size_t element) {
+    QLineEdit* box = txtElementQuantity[element];
     const QGroupBox* family = nullptr;
     for (size_t f = 0; f < elementFrames_.size(); ++f) {
         if (elementFrames_[f]->isAncestorOf(box)) {
@@ -179,9 +182,10 @@ void frmPipeSystem::refuseQuantity(QLineEdit* box) {
             skipErrors([&] { selectComboIndex(cbPipeElementFamily, static_cast<int>(f)); });
         }
     }
-    showInformation(QString("Cannot add pipe to system. Reason: some quantities entered are not "
-                            "positive number : \"%1\" (%2)")
-                        .arg(boxCaption(box), family != nullptr ? family->title() : QString()));
+    showInformation(
+        QString("Cannot add pipe to system. Reason: some quantities entered are not "
+                "positive number : \"%1\" (%2)")
+            .arg(lblPipeElement[element]->text(), family != nullptr ? family->title() : QString()));
     box->setFocus();
 }
 
