@@ -278,6 +278,15 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
     return false;
 }
 
+bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
+                            double density) {
+    if (txtSI->text().isEmpty()) {
+        txtValue->clear();
+        return true;
+    }
+    return showInChosenUnit(txtValue, cbUnit, txtSI, density);
+}
+
 double densityOfTwin(const QLineEdit* txtDensitySI) {
     return textToNumber(textOf(txtDensitySI)).value_or(0.0);
 }

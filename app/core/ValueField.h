@@ -119,6 +119,13 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
 inline bool showInChosenUnit(const ValueField& field, double density) {
     return showInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density);
 }
+// The same for a field a calculation fills, which may not have run yet: an empty twin leaves
+// the box empty under the unit just chosen.
+bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
+                            double density);
+inline bool showResultInChosenUnit(const ValueField& field, double density) {
+    return showResultInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density);
+}
 
 // The density argument of a window: its density twin's number, 0 when empty or no number.
 double densityOfTwin(const QLineEdit* txtDensitySI);

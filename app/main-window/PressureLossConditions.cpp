@@ -83,16 +83,6 @@ void PressureLossPage::showOrEmpty(const ValueField& field) {
     }
 }
 
-// A unit chosen for such a field. Every pressure unit of this tab may be a liquid column,
-// which a density of 0 cannot give: the unit is then refused and its list goes back.
-void PressureLossPage::showOrEmptyInChosenUnit(const ValueField& field) {
-    if (field.txtSI->text().isEmpty()) {
-        field.txtValue->clear();
-    } else {
-        showInChosenUnit(field, liquidDensity());
-    }
-}
-
 void PressureLossPage::txtStaticInletPressureSI_Change() {
     staticTwinChange(staticInlet, dynamicInlet, totalInlet);
 }
@@ -140,10 +130,10 @@ void PressureLossPage::cbStaticOutletPressure_Click() {
     showInChosenUnit(staticOutlet, liquidDensity());
 }
 void PressureLossPage::cbDynamicInletPressure_Click() {
-    showOrEmptyInChosenUnit(dynamicInlet);
+    showResultInChosenUnit(dynamicInlet, liquidDensity());
 }
 void PressureLossPage::cbDynamicOutletPressure_Click() {
-    showOrEmptyInChosenUnit(dynamicOutlet);
+    showResultInChosenUnit(dynamicOutlet, liquidDensity());
 }
 void PressureLossPage::cbTotalInletPressure_Click() {
     showInChosenUnit(totalInlet, liquidDensity());
@@ -152,10 +142,10 @@ void PressureLossPage::cbTotalOutletPressure_Click() {
     showInChosenUnit(totalOutlet, liquidDensity());
 }
 void PressureLossPage::cbInletDropPressure_Click() {
-    showOrEmptyInChosenUnit(inletDrop);
+    showResultInChosenUnit(inletDrop, liquidDensity());
 }
 void PressureLossPage::cbOutletDropPressure_Click() {
-    showOrEmptyInChosenUnit(outletDrop);
+    showResultInChosenUnit(outletDrop, liquidDensity());
 }
 
 // A refused unit leaves the duty's unit as it was too.

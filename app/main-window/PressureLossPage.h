@@ -102,7 +102,6 @@ private:
     void dynamicTwinChange(const vorn::ValueField& stat, const vorn::ValueField& dyn,
                            const vorn::ValueField& total);
     void showOrEmpty(const vorn::ValueField& field);
-    void showOrEmptyInChosenUnit(const vorn::ValueField& field);
     void openPipeSystem(bool inlet);
     void clearDropFlags();
 

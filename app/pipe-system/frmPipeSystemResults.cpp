@@ -105,13 +105,10 @@ void frmPipeSystem::cbPressure_Click(int k) {
     if (k < 0 || k >= kResultRows) {
         return;
     }
-    ResultRow& row = results[static_cast<size_t>(k)];
-    if (row.txtPressureSI->text().isEmpty()) {
-        row.txtPressure->clear();
-    } else {
-        showInChosenUnit(row.txtPressure, row.cbPressure, row.txtPressureSI,
-                         mainTwin("txtLiquidDensitySI"));
-    }
+    // Metres of liquid column need the liquid's density.
+    const ResultRow& row = results[static_cast<size_t>(k)];
+    showResultInChosenUnit(row.txtPressure, row.cbPressure, row.txtPressureSI,
+                           mainTwin("txtLiquidDensitySI"));
 }
 
 namespace {

@@ -5,8 +5,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 namespace vorn {
+
+QString plainToolTip(const QString& text) {
+    // A tooltip reads a text that looks like HTML as rich text; escaped, and kept on the
+    // lines it has, it shows its own characters.
+    return Qt::mightBeRichText(text)
+               ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped())
+               : text;
+}
 
 namespace {
 constexpr int errObjectRequired = 424;

@@ -27,6 +27,9 @@ class QLabel;
 
 namespace vorn {
 
+// A tooltip that shows `text` as it stands (a stored name), even where it looks like rich text.
+QString plainToolTip(const QString& text);
+
 // Window layouts are given in twips (1/1440 inch); on the screen 15 twips make one pixel.
 constexpr int twipsToPixels(int twips) {
     return (twips + 7) / 15;

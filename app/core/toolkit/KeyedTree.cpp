@@ -1,6 +1,6 @@
 #include "KeyedTree.h"
 
-#include "NameComboBox.h"
+#include "Controls.h"
 #include "RuntimeError.h"
 
 #include <QHelpEvent>
@@ -31,7 +31,9 @@ KeyedTree::KeyedTree(QWidget* parent) : QTreeWidget(parent) {
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &KeyedTree::dropRemovedNodes);
 }
 
-KeyedTree::~KeyedTree() { disconnect(model(), nullptr, this, nullptr); }
+KeyedTree::~KeyedTree() {
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 void KeyedTree::dropRemovedNodes() {
     std::unordered_set<const QTreeWidgetItem*> live;

@@ -1,5 +1,7 @@
 #include "NameComboBox.h"
 
+#include "Controls.h"
+
 #include "ScreenPlacement.h"
 
 #include <QAbstractItemView>
@@ -8,20 +10,11 @@
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
 
 namespace vorn {
-
-QString plainToolTip(const QString& text) {
-    // A tooltip reads a text that looks like HTML as rich text; escaped, and kept on the
-    // lines it has, it shows its own characters.
-    return Qt::mightBeRichText(text)
-               ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped())
-               : text;
-}
 
 NameComboBox::NameComboBox(int shownCharacters, QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -15,9 +15,6 @@
 
 namespace vorn {
 
-// A tooltip that shows `text` as it stands, even where it looks like rich text.
-QString plainToolTip(const QString& text);
-
 class NameComboBox : public QComboBox {
     Q_OBJECT
 public:

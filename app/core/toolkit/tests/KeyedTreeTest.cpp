@@ -1,6 +1,6 @@
 #include "KeyedTree.h"
+#include "Controls.h"
 #include "ErrorNumber.h"
-#include "NameComboBox.h"
 
 #include <QApplication>
 #include <QHelpEvent>
