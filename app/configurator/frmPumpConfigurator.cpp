@@ -291,7 +291,7 @@ void frmPumpConfigurator::Form_Load() {
 // ---- unit lists and twins -------------------------------------------------------------------
 
 double frmPumpConfigurator::densityFor(bool needsDensity) const {
-    return needsDensity ? densityOfTwin(txtInputDensitySI) : 0.0;
+    return needsDensity ? twinValue(txtInputDensitySI) : 0.0;
 }
 
 // A unit chosen in a list: the twin shown in it, or, for a unit that needs the density while

@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "NumberText.h"
 #include "Rounding.h"
+#include "RuntimeError.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -183,6 +184,20 @@ std::optional<std::string> siTextOfValue(const CVornCalculator& calc, const std:
     return numberToText(roundHalfEven(si, 10));
 }
 
+bool unitNeedsDensity(const CVornCalculator& calc, const std::string& quantity,
+                      const std::string& unit) {
+    // The calculator answers 0 for a unit it cannot reach; one base unit, which no unit maps
+    // to 0, tells whether a density is what it lacks.
+    return densityForQuantity(quantity, 1.0) != 0.0 &&
+           calc.SIToUnit(1.0, quantity, unit, 0.0) == 0.0 &&
+           calc.SIToUnit(1.0, quantity, unit, 1000.0) != 0.0;
+}
+
+bool unitLacksDensity(const CVornCalculator& calc, const std::string& quantity,
+                      const std::string& unit, double density) {
+    return !(densityForQuantity(quantity, density) > 0.0) && unitNeedsDensity(calc, quantity, unit);
+}
+
 std::optional<std::string> unitTextOfSI(const CVornCalculator& calc, const std::string& siText,
                                         const std::string& quantity, const std::string& unit,
                                         double density) {
@@ -243,6 +258,20 @@ void convertToSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, doubl
     }
 }
 
+namespace {
+
+// The first entry of a unit list that shows its quantity without a density; -1 for none.
+int firstUnitWithoutDensity(const QComboBox* cbUnit, const std::string& quantity) {
+    for (int i = 0; i < cbUnit->count(); ++i) {
+        if (!unitNeedsDensity(*oCalculator, quantity, cbUnit->itemText(i).toStdString())) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
     if (txtSI->text().isEmpty()) {
         txtSI->setText("0");
@@ -250,8 +279,16 @@ bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, dou
     if (!oCalculator) {
         return true;
     }
-    const auto [quantity, unit] = unitOf(cbUnit);
-    const auto text = unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unit, density);
+    const std::string quantity = unitOf(cbUnit).quantity;
+    auto text = unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unitOf(cbUnit).unit, density);
+    if (!text && unitLacksDensity(*oCalculator, quantity, unitOf(cbUnit).unit, density)) {
+        const int unit = firstUnitWithoutDensity(cbUnit, quantity);
+        if (unit >= 0) {
+            setComboIndexQuietly(cbUnit, unit);
+            text =
+                unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unitOf(cbUnit).unit, density);
+        }
+    }
     if (!text) {
         return false;
     }
@@ -261,20 +298,24 @@ bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, dou
 }
 
 bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
-    if (convertFromSI(txtValue, cbUnit, txtSI, density)) {
+    const auto [quantity, unit] = unitOf(cbUnit);
+    const bool refused = oCalculator && !isSelectedByCode(cbUnit) &&
+                         unitLacksDensity(*oCalculator, quantity, unit, density);
+    if (!refused && convertFromSI(txtValue, cbUnit, txtSI, density)) {
         return true;
     }
     // The list goes back before the message shows, so the number is never seen under the
     // refused unit.
-    const auto [quantity, unit] = unitOf(cbUnit);
     bool known = false;
     const int unitOfText = txtValue->property(kUnitOfText).toInt(&known);
     if (known && unitOfText < cbUnit->count()) {
         setComboIndexQuietly(cbUnit, unitOfText);
     }
-    // The calculator says why a unit needs the density only on the way into SI; asking it for
-    // one unit of the refused kind brings exactly that message.
-    oCalculator->unitToSI(1.0, quantity, unit, densityForQuantity(quantity, density));
+    if (refused) {
+        // The calculator says why a unit needs the density only on the way into SI; asking
+        // it for one unit of the refused kind brings exactly that message.
+        oCalculator->unitToSI(1.0, quantity, unit, densityForQuantity(quantity, density));
+    }
     return false;
 }
 
@@ -287,8 +328,20 @@ bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* t
     return showInChosenUnit(txtValue, cbUnit, txtSI, density);
 }
 
-double densityOfTwin(const QLineEdit* txtDensitySI) {
-    return textToNumber(textOf(txtDensitySI)).value_or(0.0);
+std::optional<double> twinNumber(const QLineEdit* twin) {
+    return textToNumber(textOf(twin));
+}
+
+double twinValue(const QLineEdit* twin) {
+    return twinNumber(twin).value_or(0.0);
+}
+
+double requiredTwinNumber(const QLineEdit* twin) {
+    const auto value = twinNumber(twin);
+    if (!value) {
+        throw RuntimeError(errTypeMismatch);
+    }
+    return *value;
 }
 
 bool refuseTypedText(QLineEdit* box, SignRule sign) {

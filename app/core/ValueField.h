@@ -85,9 +85,16 @@ std::string unitValueText(double value);
 std::optional<std::string> siTextOfValue(const CVornCalculator& calc, const std::string& text,
                                          const std::string& quantity, const std::string& unit,
                                          double density);
+// Whether a unit shows a value of its quantity only through a density above 0: metres of
+// liquid column for a pressure, a kinematic unit of a dynamic viscosity and the reverse.
+bool unitNeedsDensity(const CVornCalculator& calc, const std::string& quantity,
+                      const std::string& unit);
+// Whether the unit needs the density and the field has none (0 or below).
+bool unitLacksDensity(const CVornCalculator& calc, const std::string& quantity,
+                      const std::string& unit, double density);
 // The value box's text for an SI twin's text (a twin that is not a number counts as 0).
-// nullopt when the unit cannot be reached: a unit that needs a density while none is
-// known, or an unknown unit. The value box then keeps its text, so the twin is not lost.
+// nullopt when the unit cannot show a value other than 0: a unit that needs a density while
+// none is known, or an unknown unit.
 std::optional<std::string> unitTextOfSI(const CVornCalculator& calc, const std::string& siText,
                                         const std::string& quantity, const std::string& unit,
                                         double density);
@@ -108,13 +115,18 @@ inline bool checkPositive(const char* s) {
 }
 void applyDecimalSeparator(QLineEdit* txt);
 void convertToSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
-// False when the combo's unit cannot be reached (it needs a density and none is known); the
-// value box then keeps its text.
+// The twin shown in the box, as a value the program wrote or shows again. Where the combo's
+// unit needs a density the field has not (the density went to 0 since) and the value is not
+// 0, the list moves, without its click handling, to its first unit that needs none and the
+// value is shown there: a box never keeps the figure of an older value. Returns false, with
+// the box as it was, only when no unit of the list can show the value (an unknown unit).
 bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
 // The click handling of a unit combo: the field shown again in the unit just chosen. A unit
-// that cannot be reached brings the calculator's own message and puts the list back on the
-// unit the box's number is in, so a number is never shown under a unit it is not in.
-// Returns whether the new unit stands.
+// the user chooses that needs a density while the field has none (whatever the value) brings
+// the calculator's own message and puts the list back on the unit the box's number is in, so
+// a number is never shown under a unit it is not in. A unit the program selects (a default,
+// a unit carried over) is shown as convertFromSI shows a value. Returns whether the new unit
+// stands.
 bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
 inline bool showInChosenUnit(const ValueField& field, double density) {
     return showInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density);
@@ -127,8 +139,15 @@ inline bool showResultInChosenUnit(const ValueField& field, double density) {
     return showResultInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density);
 }
 
-// The density argument of a window: its density twin's number, 0 when empty or no number.
-double densityOfTwin(const QLineEdit* txtDensitySI);
+// A twin's number: its text read by the locale number parse; nullopt for a text that reads
+// as none (the empty text included).
+std::optional<double> twinNumber(const QLineEdit* twin);
+// The same where a twin that reads as no number counts as 0, as the density argument of a
+// window does with its density twin.
+double twinValue(const QLineEdit* twin);
+// The same where a twin that reads as no number stops the road that reads it: RuntimeError 13
+// (type mismatch), which that road reports as its own failure.
+double requiredTwinNumber(const QLineEdit* twin);
 
 // The refusal of a text typed into `box` (typedTextRefusal): its message is shown and the
 // focus put back into the box. True when the box refused its text.

@@ -10,15 +10,6 @@
 
 namespace vorn {
 
-// A twin read as a number; an empty twin or one that is no number counts as 0.
-double twinValue(const QLineEdit* twin) {
-    return textToNumber(twin->text().toStdString()).value_or(0.0);
-}
-
-std::optional<double> twinNumber(const QLineEdit* twin) {
-    return textToNumber(twin->text().toStdString());
-}
-
 QString numberText(double value) {
     return QString::fromStdString(numberToText(value));
 }

@@ -1,18 +1,13 @@
 #pragma once
-// Small steps the pressure-loss tab's fields share: twins read as numbers, numbers written
-// as twins, and the hand-over of a twin or a unit to the duty of the pump-selection tab.
+// Small steps the pressure-loss tab's fields share: numbers written as twins, and the hand-over of
+// a twin or a unit to the duty of the pump-selection tab.
 #include <QString>
-
-#include <optional>
 
 class QComboBox;
 class QLineEdit;
 
 namespace vorn {
 
-// A twin read as a number; an empty twin or one that is no number counts as 0.
-double twinValue(const QLineEdit* twin);
-std::optional<double> twinNumber(const QLineEdit* twin);
 // A number as a calculation writes it into a twin: locale number text, not rounded.
 QString numberText(double value);
 // Gives a duty unit combo the list position of its twin on this tab; the duty field is then

@@ -49,16 +49,6 @@ ValueField makeField(QWidget* parent, QGridLayout* grid, int row, const QString&
     return f;
 }
 
-// True when the unit shows a pressure through the liquid's density (a liquid column).
-bool unitNeedsDensity(const QComboBox* cb) {
-    if (!oCalculator || cb->currentIndex() < 0) {
-        return false;
-    }
-    const std::string unit = cb->currentText().toStdString();
-    return oCalculator->SIToUnit(1.0, "pressure", unit, 1.0) !=
-           oCalculator->SIToUnit(1.0, "pressure", unit, 2.0);
-}
-
 } // namespace
 
 PressureLossPage::PressureLossPage(QWidget* parent) : QWidget(parent) {
@@ -251,7 +241,7 @@ void PressureLossPage::connectHandlers() {
 }
 
 double PressureLossPage::liquidDensity() const {
-    return densityOfTwin(liquidDensityField.txtSI);
+    return twinValue(liquidDensityField.txtSI);
 }
 
 void PressureLossPage::clearDropFlags() {
@@ -289,10 +279,16 @@ void PressureLossPage::txtLiquidFlowSI_Change() {
 
 void PressureLossPage::txtLiquidDensitySI_Change() {
     showInDuty("txtInputDensity", "cbInputDensity", liquidDensityField.txtSI, 0);
-    // A differential pressure shown as a liquid column depends on the density.
-    if (unitNeedsDensity(differentialPressure.cbUnit)) {
-        convertFromSI(differentialPressure.txtValue, differentialPressure.cbUnit,
-                      differentialPressure.txtSI, liquidDensity());
+    showResultsAtDensity();
+}
+
+// The tab's results are figures of the program: shown again at the density now known, a
+// result shown as a liquid column stays the figure of its value, and without a density it
+// moves to a unit that needs none. What the user typed is shown as typed.
+void PressureLossPage::showResultsAtDensity() {
+    for (const ValueField* result : {&inletDrop, &outletDrop, &dynamicInlet, &dynamicOutlet,
+                                     &totalInlet, &totalOutlet, &differentialPressure}) {
+        showOrEmpty(*result);
     }
 }
 

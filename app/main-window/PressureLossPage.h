@@ -102,6 +102,7 @@ private:
     void dynamicTwinChange(const vorn::ValueField& stat, const vorn::ValueField& dyn,
                            const vorn::ValueField& total);
     void showOrEmpty(const vorn::ValueField& field);
+    void showResultsAtDensity();
     void openPipeSystem(bool inlet);
     void clearDropFlags();
 

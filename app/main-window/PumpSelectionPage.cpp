@@ -242,7 +242,7 @@ void PumpSelectionPage::emptyPumpList() {
 }
 
 double PumpSelectionPage::dutyDensity() const {
-    return densityOfTwin(txtInputDensitySI_);
+    return twinValue(txtInputDensitySI_);
 }
 
 // ---- duty and limit inputs -----------------------------------------------------------------

@@ -30,15 +30,6 @@ using namespace vorn;
 
 namespace {
 
-// A twin's number, written by the program.
-double twinNumber(const QLineEdit* twin) {
-    const auto value = textToNumber(twin->text().toStdString());
-    if (!value) {
-        throw RuntimeError(errTypeMismatch);
-    }
-    return *value;
-}
-
 // A box's number, read by the rule of every number box.
 double boxNumber(const QLineEdit* box) {
     const auto value = numberOfValueText(box->text().toStdString());
@@ -85,10 +76,10 @@ std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox
 
 PumpSearchInput PumpSelectionPage::readSearchInput() const {
     PumpSearchInput input;
-    input.duty.dFlow = twinNumber(txtInputFlowSI_);
-    input.duty.dPressure = twinNumber(txtInputPressureSI_);
-    input.duty.dDynamicViscosity = twinNumber(txtInputDynamicViscositySI_);
-    input.duty.dMaxTemperature = twinNumber(txtMaxTemperatureSI_);
+    input.duty.dFlow = requiredTwinNumber(txtInputFlowSI_);
+    input.duty.dPressure = requiredTwinNumber(txtInputPressureSI_);
+    input.duty.dDynamicViscosity = requiredTwinNumber(txtInputDynamicViscositySI_);
+    input.duty.dMaxTemperature = requiredTwinNumber(txtMaxTemperatureSI_);
     input.duty.dSlipCorrectionFactor = boxNumber(txtSlipCorrectionFactor_);
     if (!txtMaxNpshrPressure_->text().isEmpty()) {
         input.limits.dMaxNpshr = npshrLimitInMetres(boxNumber(txtMaxNpshrPressure_),
@@ -99,7 +90,7 @@ PumpSearchInput PumpSelectionPage::readSearchInput() const {
             boxNumber(txtMaxVelocitySpeed_), cbMaxVelocitySpeed_->currentIndex());
     }
     if (!txtMaxParticleLength_->text().isEmpty()) {
-        input.limits.dMaxParticle = twinNumber(txtMaxParticleLengthSI_);
+        input.limits.dMaxParticle = requiredTwinNumber(txtMaxParticleLengthSI_);
     }
     input.limits.sClearanceClass = cbClearanceClass_->currentText().toStdString();
     input.iMeasurementSystem = iMeasurementSystem;

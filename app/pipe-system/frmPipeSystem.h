@@ -92,6 +92,10 @@ public:
     };
     std::array<ResultRow, kResultRows> results{};
 
+protected:
+    // Rows computed at an earlier opening are shown again at the liquid's density of now.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildBoards();
     void buildInputFrame();

@@ -189,18 +189,6 @@ void frmPipeSystem::refuseQuantity(size_t element) {
     box->setFocus();
 }
 
-namespace {
-
-double numberOfBox(const QLineEdit* box) {
-    const std::optional<double> v = textToNumber(box->text().toStdString());
-    if (!v) {
-        throw RuntimeError(errTypeMismatch);
-    }
-    return *v;
-}
-
-} // namespace
-
 // Every input is converted before the slot is touched, so a failure stores nothing.
 bool frmPipeSystem::appendPipe() {
     const int k = pipes_.pipeCount;
@@ -211,8 +199,8 @@ bool frmPipeSystem::appendPipe() {
         if (k >= PipeSystemData::kMaxPipes) {
             throw RuntimeError(errSubscript);
         }
-        length = numberOfBox(txtPipeLengthSI);
-        diameter = numberOfBox(txtPipeDiameterLengthSI);
+        length = requiredTwinNumber(txtPipeLengthSI);
+        diameter = requiredTwinNumber(txtPipeDiameterLengthSI);
         for (size_t i = 0; i < txtElementQuantity.size(); ++i) {
             const std::optional<std::int32_t> quantity =
                 quantityOfText(txtElementQuantity[i]->text());

@@ -25,7 +25,7 @@ QString numberText(double v) {
 
 double mainTwin(const char* name) {
     const auto* box = mainControl<QLineEdit>(name);
-    return box != nullptr ? textToNumber(box->text().toStdString()).value_or(0.0) : 0.0;
+    return box != nullptr ? twinValue(box) : 0.0;
 }
 
 void setMainTwin(const char* name, const QString& text) {
@@ -98,6 +98,13 @@ void frmPipeSystem::showResultRow(int k) {
         // Metres of liquid column need the liquid's density.
         convertFromSI(row.txtPressure, row.cbPressure, row.txtPressureSI,
                       mainTwin("txtLiquidDensitySI"));
+    }
+}
+
+void frmPipeSystem::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    for (int k = 0; k < kResultRows; ++k) {
+        showResultRow(k);
     }
 }
 

@@ -121,10 +121,10 @@ protected:
         cbUnit->setCurrentIndex(cbUnit->findText("bar"));
         QObject::connect(txtValue, &QLineEdit::textChanged, [this] {
             ++changes;
-            runValueBoxChange(txtValue, cbUnit, txtSI, densityOfTwin(txtDensitySI));
+            runValueBoxChange(txtValue, cbUnit, txtSI, twinValue(txtDensitySI));
         });
         QObject::connect(cbUnit, &QComboBox::currentIndexChanged, [this] {
-            convertFromSI(txtValue, cbUnit, txtSI, densityOfTwin(txtDensitySI));
+            convertFromSI(txtValue, cbUnit, txtSI, twinValue(txtDensitySI));
         });
         window.show();
     }
@@ -198,17 +198,30 @@ TEST_F(ValueFieldWindow, UnitChangeShowsRoundedValueAndRecomputesTwin) {
     EXPECT_EQ(txtSI->text(), "988");
 }
 
-TEST_F(ValueFieldWindow, UnitChangeThatNeedsAMissingDensityKeepsTheTwin) {
-    type("2");
-    ASSERT_EQ(txtSI->text(), "200000");
+// A value the program shows where its unit needs a density that is not known is shown in
+// the list's first unit that needs none, never left as the figure of an older value; 0 is 0
+// in every unit and stays where it is.
+TEST_F(ValueFieldWindow, AValueWhoseUnitLacksTheDensityMovesToAUnitThatNeedsNone) {
+    type("0");
     cbUnit->setCurrentIndex(cbUnit->findText("m")); // metres of head: needs the density
-    EXPECT_EQ(txtSI->text(), "200000");
-    EXPECT_EQ(txtValue->text(), "2");
-    // With a density the same change converts.
+    EXPECT_EQ(cbUnit->currentText(), "m");
+    EXPECT_EQ(txtValue->text(), "0");
+    type("2");
+    ASSERT_EQ(txtSI->text(), "0"); // typed in metres without a density: the calculator's 0
+
     txtDensitySI->setText("1000");
     cbUnit->setCurrentIndex(cbUnit->findText("bar"));
+    type("2");
     cbUnit->setCurrentIndex(cbUnit->findText("m"));
     EXPECT_EQ(txtValue->text(), "20.38736");
+    txtDensitySI->setText("0");
+    convertFromSI(txtValue, cbUnit, txtSI, 0); // shown again: the density is gone
+    EXPECT_EQ(cbUnit->currentText(), "Pa");
+    EXPECT_EQ(txtValue->text(), "200000");
+    EXPECT_EQ(txtSI->text(), "200000"); // as every unit change, the twin is what is shown
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{
+                  "Cannot compute value of pressure unit because density has not been specified"});
 }
 
 TEST_F(ValueFieldWindow, FoundByName) {

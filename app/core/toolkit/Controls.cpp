@@ -3,9 +3,11 @@
 #include "RuntimeError.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <QVariant>
 
 namespace vorn {
 
@@ -100,13 +102,45 @@ void setComboIndexQuietly(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
 }
 
+namespace {
+
+constexpr const char* kSelectedByCode = "vornSelectedByCode";
+
+// Marks a combo's click handling as run by code for as long as it runs; a nested selection
+// of the same combo leaves the mark as it found it.
+class SelectedByCode {
+public:
+    explicit SelectedByCode(QComboBox* combo)
+        : combo_(combo), before_(combo->property(kSelectedByCode)) {
+        combo_->setProperty(kSelectedByCode, true);
+    }
+    ~SelectedByCode() {
+        if (combo_) { // a handler may have closed the window that held it
+            combo_->setProperty(kSelectedByCode, before_);
+        }
+    }
+    SelectedByCode(const SelectedByCode&) = delete;
+    SelectedByCode& operator=(const SelectedByCode&) = delete;
+
+private:
+    QPointer<QComboBox> combo_;
+    QVariant before_;
+};
+
+} // namespace
+
 void selectComboIndex(QComboBox* combo, int index) {
     checkIndex(combo, index, errInvalidPropertyValue);
     {
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(index);
     }
+    const SelectedByCode mark(combo);
     emit combo->activated(index);
+}
+
+bool isSelectedByCode(const QComboBox* combo) {
+    return combo->property(kSelectedByCode).toBool();
 }
 
 int comboItemData(const QComboBox* combo, int index) {

@@ -86,6 +86,9 @@ void setComboIndexQuietly(QComboBox* combo, int index);
 // windows expect when code sets the position. An index outside the list throws
 // RuntimeError 380 ("Invalid property value") and keeps the selection.
 void selectComboIndex(QComboBox* combo, int index);
+// True while the combo's click handling runs for a selection made by selectComboIndex: the
+// program's choice (a default unit, a unit carried over), not the user's.
+bool isSelectedByCode(const QComboBox* combo);
 // Item data of entry `index` (Qt::UserRole as a whole number; 0 when unset); index outside
 // the list throws RuntimeError 381 ("Invalid property array index").
 int comboItemData(const QComboBox* combo, int index);

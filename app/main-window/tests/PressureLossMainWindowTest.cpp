@@ -150,11 +150,11 @@ void typeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-// A unit that needs the density, chosen while the density is 0, is refused in every window
-// whose list holds one: the calculator's message, the list back on the unit the value is in
-// (already while the message is read), the value and its twin as they were, and the duty's
-// pressure unit, which follows the differential pressure's, left alone. A unit that needs no
-// density is taken as before.
+// A unit that needs the density, chosen while the density is 0, is refused in every list
+// that can need it, whatever the value, 0 included: the calculator's message, the list back
+// on the unit the value is in (already while the message is read), the value and its twin as
+// they were, and the duty's pressure unit, which follows the differential pressure's, left
+// alone. A unit that needs no density is taken as before.
 TEST_F(PressureLossMainWindowTest, AUnitThatNeedsTheDensityIsRefusedWithoutIt) {
     ASSERT_EQ(start("1"), ::frmMain::StartUp::Running);
     showActive();
@@ -166,80 +166,179 @@ TEST_F(PressureLossMainWindowTest, AUnitThatNeedsTheDensityIsRefusedWithoutIt) {
     const auto frm = shownConfigurator("Arvik");
     ASSERT_TRUE(frm);
 
-    QTabBar* tabs = window->tabMain()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
     PressureLossPage* p = window->pressureLossPage();
-    ASSERT_TRUE(p->isVisible());
     ASSERT_EQ(p->liquidDensityField.txtValue->text(), "0");
     auto* dutyPressureUnit = find<QComboBox>("cbInputPressure");
+    const ValueField dutyPressure = findValueField(window.get(), "InputPressure");
+    const ValueField dutyViscosity = findValueField(window.get(), "InputDynamicViscosity");
+    QTabBar* tabs = window->tabMain()->tabBar();
+    auto showTab = [&](int tab) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    };
+    // The value of a case as the user types it, or as the program writes it into the twin.
+    auto typed = [](const ValueField& field, const char* value) {
+        return [=] { typeInto(field.txtValue, value); };
+    };
+    auto written = [](const ValueField& field, const char* value) {
+        return [=] { field.txtSI->setText(value); };
+    };
+    auto calculated = [&] {
+        QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton);
+    };
     struct Case {
         const char* field;
         ValueField shown;
         const char* message;
-        std::function<void()> prepare;
+        std::function<void()> zero;
+        std::function<void()> value;
+        int tab = 2; // the pressure-loss tab; -1 for the configurator
     };
     const Case cases[] = {
+        {"duty pressure", dutyPressure, kPressureNeedsDensity, typed(dutyPressure, "0"),
+         typed(dutyPressure, "5"), 0},
+        {"duty viscosity", dutyViscosity, kViscosityNeedsDensity, typed(dutyViscosity, "0"),
+         typed(dutyViscosity, "100"), 0},
         {"configurator pressure",
          {frm->txtInputPressure, frm->cbInputPressure, frm->txtInputPressureSI},
          kPressureNeedsDensity,
-         {}},
+         [&] { frm->txtInputPressureSI->setText("0"); },
+         [&] { frm->txtInputPressureSI->setText("500000"); },
+         -1},
         {"configurator viscosity",
          {frm->txtInputDynamicViscosity, frm->cbInputDynamicViscosity,
           frm->txtInputDynamicViscositySI},
          kViscosityNeedsDensity,
-         {}},
+         [&] { frm->txtInputDynamicViscositySI->setText("0"); },
+         [&] { frm->txtInputDynamicViscositySI->setText("0.1"); },
+         -1},
         {"liquid viscosity", p->liquidViscosity, kViscosityNeedsDensity,
          [&] {
              selectComboIndex(p->liquidViscosity.cbUnit,
                               p->liquidViscosity.cbUnit->findText("cSt"));
-             typeInto(p->liquidViscosity.txtValue, "100");
-         }},
-        {"static inlet pressure", p->staticInlet, kPressureNeedsDensity,
-         [&] { typeInto(p->staticInlet.txtValue, "2"); }},
+             typeInto(p->liquidViscosity.txtValue, "0");
+         },
+         typed(p->liquidViscosity, "100")},
+        {"static inlet pressure", p->staticInlet, kPressureNeedsDensity, typed(p->staticInlet, "0"),
+         typed(p->staticInlet, "2")},
         {"static outlet pressure", p->staticOutlet, kPressureNeedsDensity,
-         [&] { typeInto(p->staticOutlet.txtValue, "3"); }},
-        {"total inlet pressure", p->totalInlet, kPressureNeedsDensity, {}},
-        {"total outlet pressure", p->totalOutlet, kPressureNeedsDensity, {}},
+         typed(p->staticOutlet, "0"), typed(p->staticOutlet, "3")},
+        // The totals follow the static pressures.
+        {"total inlet pressure", p->totalInlet, kPressureNeedsDensity, typed(p->staticInlet, "0"),
+         typed(p->staticInlet, "2")},
+        {"total outlet pressure", p->totalOutlet, kPressureNeedsDensity,
+         typed(p->staticOutlet, "0"), typed(p->staticOutlet, "3")},
         // The drops and dynamic pressures as a pipe-system window delivers them.
         {"dynamic inlet pressure", p->dynamicInlet, kPressureNeedsDensity,
-         [&] { p->dynamicInlet.txtSI->setText("20000"); }},
+         written(p->dynamicInlet, "0"), written(p->dynamicInlet, "20000")},
         {"dynamic outlet pressure", p->dynamicOutlet, kPressureNeedsDensity,
-         [&] { p->dynamicOutlet.txtSI->setText("30000"); }},
+         written(p->dynamicOutlet, "0"), written(p->dynamicOutlet, "30000")},
         {"inlet pressure drop", p->inletDrop, kPressureNeedsDensity,
          [&] {
-             selectComboIndex(p->inletDrop.cbUnit, p->inletDrop.cbUnit->findText("bar"));
-             p->inletDrop.txtSI->setText("5000");
-         }},
-        {"outlet pressure drop", p->outletDrop, kPressureNeedsDensity,
-         [&] { p->outletDrop.txtSI->setText("6000"); }},
+             // It starts in metres of liquid, the program's choice, showing 0.
+             ASSERT_EQ(p->inletDrop.cbUnit->currentText(), "m");
+             ASSERT_EQ(p->inletDrop.txtValue->text(), "0");
+             QTest::keyClick(p->inletDrop.cbUnit, Qt::Key_Up);
+             p->inletDrop.txtSI->setText("0");
+         },
+         written(p->inletDrop, "5000")},
+        {"outlet pressure drop", p->outletDrop, kPressureNeedsDensity, written(p->outletDrop, "0"),
+         written(p->outletDrop, "6000")},
         {"differential pressure", p->differentialPressure, kPressureNeedsDensity,
-         [&] { QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton); }},
+         [&] {
+             for (const ValueField* f : {&p->staticInlet, &p->staticOutlet, &p->dynamicInlet,
+                                         &p->dynamicOutlet, &p->inletDrop, &p->outletDrop}) {
+                 f->txtSI->setText("0");
+             }
+             typeInto(p->staticInlet.txtValue, "0");
+             typeInto(p->staticOutlet.txtValue, "0");
+             calculated();
+         },
+         [&] {
+             typeInto(p->staticOutlet.txtValue, "3");
+             calculated();
+         }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        if (c.prepare) {
-            c.prepare();
-        }
-        QComboBox* combo = c.shown.cbUnit;
-        const QString unit = combo->currentText();
-        const QString text = c.shown.txtValue->text();
-        const QString value = c.shown.txtSI->text();
-        const QString dutyUnit = dutyPressureUnit->currentText();
-        ASSERT_NE(value.toDouble(), 0.0) << "a value of 0 shows in every unit";
-        const UnitChoice choice = chooseLastUnit(combo); // the last unit needs the density
-        EXPECT_EQ(choice.said, std::vector<std::string>{c.message});
-        EXPECT_EQ(choice.unitWhileShown, unit);
-        EXPECT_EQ(combo->currentText(), unit);
-        EXPECT_EQ(c.shown.txtValue->text(), text);
-        EXPECT_EQ(c.shown.txtSI->text(), value);
-        EXPECT_EQ(dutyPressureUnit->currentText(), dutyUnit);
+        for (const bool zero : {true, false}) {
+            SCOPED_TRACE(std::string(c.field) + (zero ? ", value 0" : ", a value"));
+            if (c.tab >= 0) {
+                showTab(c.tab);
+            }
+            c.shown.cbUnit->setFocus();
+            (zero ? c.zero : c.value)();
+            messages.messages.clear();
+            QComboBox* combo = c.shown.cbUnit;
+            const QString unit = combo->currentText();
+            const QString text = c.shown.txtValue->text();
+            const QString value = c.shown.txtSI->text();
+            const QString dutyUnit = dutyPressureUnit->currentText();
+            ASSERT_EQ(value.toDouble() == 0.0, zero) << value.toStdString();
+            const UnitChoice choice = chooseLastUnit(combo); // the last unit needs the density
+            EXPECT_EQ(choice.said, std::vector<std::string>{c.message});
+            EXPECT_EQ(choice.unitWhileShown, unit);
+            EXPECT_EQ(combo->currentText(), unit);
+            EXPECT_EQ(c.shown.txtValue->text(), text);
+            EXPECT_EQ(c.shown.txtSI->text(), value);
+            EXPECT_EQ(dutyPressureUnit->currentText(), dutyUnit);
 
-        messages.messages.clear();
-        QTest::keyClick(combo, Qt::Key_Home); // the base unit needs none
-        EXPECT_TRUE(messageTexts().empty());
-        EXPECT_EQ(combo->currentIndex(), 0);
-        EXPECT_NE(c.shown.txtValue->text(), text);
+            // The first two units of every such list need none.
+            messages.messages.clear();
+            const int other = combo->currentIndex() == 0 ? 1 : 0;
+            QTest::keyClick(combo, other == 1 ? Qt::Key_Down : Qt::Key_Home);
+            EXPECT_TRUE(messageTexts().empty());
+            EXPECT_EQ(combo->currentIndex(), other);
+            if (!zero) {
+                EXPECT_NE(c.shown.txtValue->text(), text);
+            }
+        }
     }
+}
+
+// A result the program shows in metres of liquid is the figure of its value at the density
+// of now: shown again when the density changes, and, once there is no density, in the first
+// unit of its list that needs none, so no box keeps the figure of an older value. The values
+// behind the figures stay as they were.
+TEST_F(PressureLossMainWindowTest, AResultShownAsALiquidColumnFollowsTheDensity) {
+    ASSERT_EQ(start("1"), ::frmMain::StartUp::Running);
+    showActive();
+    QTabBar* tabs = window->tabMain()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    PressureLossPage* p = window->pressureLossPage();
+    selectComboIndex(p->liquidViscosity.cbUnit, p->liquidViscosity.cbUnit->findText("cSt"));
+    typeInto(p->liquidDensityField.txtValue, "1000");
+    p->inletDrop.txtSI->setText("1458779"); // as the inlet pipe system delivers it, in "m"
+    p->dynamicInlet.txtSI->setText("9810");
+    p->differentialPressure.cbUnit->setFocus();
+    QTest::keyClick(p->differentialPressure.cbUnit, Qt::Key_End);
+    typeInto(p->staticOutlet.txtValue, "3");
+    QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton);
+    p->dynamicInlet.cbUnit->setFocus();
+    QTest::keyClick(p->dynamicInlet.cbUnit, Qt::Key_End);
+    const ValueField* results[] = {&p->inletDrop, &p->dynamicInlet, &p->differentialPressure};
+    for (const ValueField* f : results) {
+        ASSERT_EQ(f->cbUnit->currentText(), "m");
+    }
+    EXPECT_EQ(p->inletDrop.txtValue->text().toStdString(), unitValueText(1458779 / 9810.0));
+    EXPECT_EQ(p->dynamicInlet.txtValue->text(), "1");
+    QStringList twins;
+    for (const ValueField* f : results) {
+        twins << f->txtSI->text();
+    }
+
+    typeInto(p->liquidDensityField.txtValue, "500");
+    EXPECT_EQ(p->inletDrop.txtValue->text().toStdString(), unitValueText(1458779 / 4905.0));
+    EXPECT_EQ(p->dynamicInlet.txtValue->text(), "2");
+
+    typeInto(p->liquidDensityField.txtValue, "0");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results[i]->cbUnit->currentText(), "Pa");
+        EXPECT_EQ(results[i]->txtSI->text(), twins[i]);
+        EXPECT_EQ(results[i]->txtValue->text().toStdString(), unitValueText(twins[i].toDouble()));
+    }
+    // A later result without a density arrives in the unit its box now shows.
+    p->dynamicInlet.txtSI->setText("20000");
+    EXPECT_EQ(p->dynamicInlet.txtValue->text(), "20000");
 }
 
 } // namespace

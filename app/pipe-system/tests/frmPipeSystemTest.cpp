@@ -301,6 +301,17 @@ TEST_F(frmPipeSystemTest, PressureInMetresOfLiquidUsesTheLiquidDensity) {
     EXPECT_EQ(row.cbPressure->currentText(), "Pa");
     EXPECT_EQ(row.txtPressure->text().toStdString(), unitValueText(pascals));
     EXPECT_EQ(row.txtPressureSI->text().toStdString(), numberToText(pascals));
+
+    // Opened again after the liquid's density changed, a row shown as a liquid column shows
+    // the figure of its value at the density of now.
+    mainTwin("txtLiquidDensitySI")->setText("850");
+    QTest::keyClick(row.cbPressure, Qt::Key_End);
+    ASSERT_EQ(row.cbPressure->currentText(), "m");
+    window->hide();
+    mainTwin("txtLiquidDensitySI")->setText("1000");
+    window->show();
+    EXPECT_EQ(row.txtPressure->text().toStdString(), unitValueText(pascals / (9.81 * 1000)));
+    EXPECT_EQ(row.txtPressureSI->text().toStdString(), numberToText(pascals));
 }
 
 // The window's height follows its rows: one more row per pipe, none without results.
