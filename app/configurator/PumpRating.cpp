@@ -162,6 +162,10 @@ std::string unreadableValueMessage(const std::string& reason) {
 }
 
 std::string noUsableViscosityMessage(double shearRate, const GraphReading& reading) {
+    if (reading.fault != GraphPointFault::None) {
+        return std::string("The viscosity graph gives no usable viscosity: it holds ") +
+               unusablePointText(reading.fault) + ". Stop calculation.";
+    }
     return "The viscosity graph gives no usable viscosity at the pump's shear rate of " +
            numberToText(shearRate) + " 1/s: its points run from " +
            numberToText(reading.dFirstShearRate) + " to " + numberToText(reading.dLastShearRate) +
@@ -242,7 +246,7 @@ RatingOutcome rateAtGraphViscosity(const CVornCalculator& calc, const CResultSet
         // viscosity too small for a Pa s number becomes 0 once converted.
         const std::optional<double> pascalSeconds =
             graphViscosityInPascalSeconds(found->dViscosity);
-        if (!pascalSeconds) {
+        if (found->fault != GraphPointFault::None || !pascalSeconds) {
             stop(noUsableViscosityMessage(shearRate, *found));
         }
         // The twin's text is the viscosity of record; the steps below use what it reads.

@@ -9,6 +9,7 @@
 // that cannot read a value it needs (a box or a record cell that is no number, a column the record
 // lacks) ends the re-rating with an information message naming that value; nothing is written then.
 #include "CResultSet.h"
+#include "GraphViscosity.h"
 #include "PumpSearch.h"
 
 #include <cstdint>
@@ -68,24 +69,27 @@ RatingOutcome rateAtSpeed(const CVornCalculator& calc, const CResultSet& pump,
 
 // What a viscosity graph gives at a shear rate: the viscosity in mPa s (its line extended
 // beyond the points where the shear rate lies outside them) and the shear rates (1/s) of
-// its first and last point.
+// its first and last point; or, for a graph holding a point no calculation can use
+// (readGraphPoint), what is wrong with it and nothing else.
 struct GraphReading {
     double dViscosity = 0;
     double dFirstShearRate = 0;
     double dLastShearRate = 0;
+    GraphPointFault fault = GraphPointFault::None;
 };
 // The graph's reading at a shear rate (1/s); nullopt when the graph has no points, which
 // the lookup has told the user.
 using GraphViscosity = std::function<std::optional<GraphReading>(double)>;
 
-// The message of a graph whose line gives no positive viscosity at the pump's shear rate.
+// The message of a graph whose line gives no positive viscosity at the pump's shear rate,
+// or that holds an unusable point.
 std::string noUsableViscosityMessage(double shearRate, const GraphReading& reading);
 
 // The pump at the graph's viscosity for the same flow and differential pressure: the speed
 // that still delivers the flow follows from the new slip. Every limit stops it with a message
 // (the caller keeps the previous viscosity); a graph without points stops it as well, and so
-// does a graph whose line, extended to the pump's shear rate, gives no positive viscosity:
-// a stand-in value would rate the pump for a liquid nobody pumps.
+// does a graph holding an unusable point or whose line, extended to the pump's shear rate,
+// gives no positive viscosity: a stand-in value would rate the pump for a liquid nobody pumps.
 RatingOutcome rateAtGraphViscosity(const CVornCalculator& calc, const CResultSet& pump,
                                    const GraphViscosity& graphViscosity, const RatingInput& input);
 

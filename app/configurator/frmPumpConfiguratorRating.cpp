@@ -67,7 +67,8 @@ RatingInput ratingInput(frmPumpConfigurator& frm) {
 }
 
 // The graph's viscosity at the pump's shear rate, in mPa s, with the shear rates its points
-// span; the reader tells a graph it cannot use.
+// span; the reader tells a graph without points or with too many, and hands a graph holding
+// an unusable point on to the re-rating, which stops with its own message.
 GraphViscosity storedGraph(int graphId) {
     return [graphId](double shearRate) -> std::optional<GraphReading> {
         const auto reading =
@@ -75,7 +76,8 @@ GraphViscosity storedGraph(int graphId) {
         if (!reading) {
             return std::nullopt;
         }
-        return GraphReading{reading->viscosity, reading->firstShearRate, reading->lastShearRate};
+        return GraphReading{reading->viscosity, reading->firstShearRate, reading->lastShearRate,
+                            reading->fault};
     };
 }
 

@@ -199,6 +199,12 @@ std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double s
             showInformation(tooManyPointsMessage(cutConsequence));
             return std::nullopt;
         }
+        if (const GraphPointFault fault = unusableStoredPoint(*points);
+            fault != GraphPointFault::None) {
+            StoredGraphReading refused;
+            refused.fault = fault;
+            return refused;
+        }
         viscosity = interpolateViscosity(*points, shearRate, *oCalculator);
         span = shearRateSpan(*points);
     }
@@ -215,35 +221,56 @@ double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
         showCritical(kNoCoordinatesMessage);
         return 0.0;
     }
-    const auto reading = readGraphViscosity(*id, shearRate, "No viscosity is read from it.");
+    const QString consequence = "No viscosity is read from it.";
+    const auto reading = readGraphViscosity(*id, shearRate, consequence);
+    if (reading && reading->fault != GraphPointFault::None) {
+        showInformation(QString("This graph holds %1. %2")
+                            .arg(unusablePointText(reading->fault))
+                            .arg(consequence));
+        return 0.0;
+    }
     return reading ? reading->viscosity : 0.0;
 }
 
-PointArray graphPointsForCalculation(const CResultSet& coords) {
+namespace {
+
+// The stored points judged one by one in stored order; `points` gets them in Pa s (rows
+// 0..n and the spare row) only when every one passes.
+GraphPointFault judgeStoredPoints(const CResultSet& coords, PointArray& points) {
+    points.assign(1, {0, 0, 0});
     const std::int32_t rows = coords.getNumberOfRows();
     const std::int32_t x = coords.getColumnNumber("XCoord");
     const std::int32_t y = coords.getColumnNumber("YCoord");
     if (rows <= 0 || x < 0 || y < 0) {
-        return PointArray(1, {0, 0, 0});
+        return GraphPointFault::None;
     }
-    PointArray points(static_cast<size_t>(rows) + 1, {0, 0, 0});
+    PointArray read;
     for (std::int32_t k = 0; k < rows; ++k) {
-        const auto row = static_cast<size_t>(k);
-        points[row][0] = textToNumber(coords.getElement(k, x)).value_or(0.0);
-        points[row][1] =
-            textToNumber(coords.getElement(k, y)).value_or(0.0) * kPascalSecondsPerStoredUnit;
+        const GraphPointReading point =
+            readGraphPoint(coords.getElement(k, x), coords.getElement(k, y));
+        if (point.fault != GraphPointFault::None) {
+            return point.fault;
+        }
+        read.push_back({point.shearRate, point.pascalSeconds, 0});
     }
-    return sortAndMergePoints(points);
+    read.push_back({0, 0, 0}); // the spare row
+    points = std::move(read);
+    return GraphPointFault::None;
 }
 
-bool holdsUnusableViscosity(const PointArray& points) {
-    // The last row is the spare.
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        if (!usableViscosity(points[i][1])) {
-            return true;
-        }
-    }
-    return false;
+} // namespace
+
+GraphPointFault unusableStoredPoint(const CResultSet& coords) {
+    PointArray points;
+    return judgeStoredPoints(coords, points);
+}
+
+CalculationGraph graphPointsForCalculation(const CResultSet& coords) {
+    CalculationGraph graph;
+    PointArray points;
+    graph.fault = judgeStoredPoints(coords, points);
+    graph.points = sortAndMergePoints(points);
+    return graph;
 }
 
 void readCoordinates(std::istream& in, CoordinateTexts& coords) {

@@ -62,27 +62,37 @@ struct StoredGraphReading {
     double viscosity = 0;
     double firstShearRate = 0;
     double lastShearRate = 0;
+    // A stored point no calculation can use (readGraphPoint); the graph is then not read and
+    // the caller refuses it with its own message.
+    GraphPointFault fault = GraphPointFault::None;
 };
 // The one reader of a stored graph's viscosity: graph `graphId`, read through the shared
-// gateway, at `shearRate` (interpolateViscosity). A cut graph is refused with
-// tooManyPointsMessage(cutConsequence); a graph without usable points, or no gateway or
-// calculator, shows kNoCoordinatesMessage. nullopt after either message.
+// gateway, every stored point judged (unusableStoredPoint), at `shearRate`
+// (interpolateViscosity). A cut graph is refused with tooManyPointsMessage(cutConsequence);
+// a graph without points, or no gateway or calculator, shows kNoCoordinatesMessage. nullopt
+// after either message.
 std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double shearRate,
                                                      const QString& cutConsequence);
 
 // The viscosity of stored graph `graphId` (a whole number, or text holding one) at
 // `shearRate`, through readGraphViscosity; 0 when that refuses or the id is no whole number
-// (kNoCoordinatesMessage shown).
+// (kNoCoordinatesMessage shown), and 0 for a graph holding an unusable point (said).
 double getViscosityFromGraph(double shearRate, const QVariant& graphId);
 
-// The points of a "ViscosityCoord" answer as a calculation takes them: viscosity in Pa s
-// (stored mPa s x 0.001), sorted by shear rate with equal shear rates merged. An answer
-// without rows or without the columns gives an array without points; a stored text that is
-// no number gives 0.
-PointArray graphPointsForCalculation(const CResultSet& coords);
-// Whether a point of such an array has a viscosity no calculation can use (see
-// usableViscosity).
-bool holdsUnusableViscosity(const PointArray& points);
+// The points of a stored graph as a calculation takes them.
+struct CalculationGraph {
+    PointArray points = PointArray(1, {0, 0, 0}); // Pa s, sorted and merged; none when `fault`
+    GraphPointFault fault = GraphPointFault::None;
+};
+// The first point of a "ViscosityCoord" answer (columns "XCoord" and "YCoord") that no
+// calculation can use: every stored row is judged by readGraphPoint as stored, before any
+// merge could average a bad viscosity away. None for an answer without points or columns.
+GraphPointFault unusableStoredPoint(const CResultSet& coords);
+// The points of a "ViscosityCoord" answer as a calculation takes them: each judged
+// (unusableStoredPoint), then viscosity in Pa s (stored mPa s x 0.001), sorted by shear rate
+// with equal shear rates merged. An answer without rows or without the columns, or with an
+// unusable point, gives an array without points.
+CalculationGraph graphPointsForCalculation(const CResultSet& coords);
 
 // The shear rates of the first and the last point of a "ViscosityCoord" answer sorted by
 // shear rate; nullopt when the columns are missing or there is no point.

@@ -20,15 +20,16 @@ QString rowMessage(const char* what, int row, const char* fault) {
         .arg(fault);
 }
 
-// The cell in the user's decimal separator, written back so the user sees what was read.
-std::optional<double> normalisedNumber(FlexGrid& grid, int row, int col) {
+// The cell in the user's decimal separator, written back so the user sees what was read;
+// nullopt when it holds a character a number typed here cannot hold.
+std::optional<QString> normalisedNumberText(FlexGrid& grid, int row, int col) {
     const QString text =
         QString::fromStdString(withDecimalSeparator(grid.textMatrix(row, col).toStdString()));
     grid.setTextMatrix(row, col, text);
     if (!checkNumericText(text)) {
         return std::nullopt;
     }
-    return textToNumber(text.toStdString());
+    return text;
 }
 
 } // namespace
@@ -55,30 +56,36 @@ std::optional<PointProblem> readGridPoints(FlexGrid& grid, PointArray& points) {
         if (grid.textMatrix(r, 1).isEmpty()) {
             continue;
         }
-        const std::optional<double> rate = normalisedNumber(grid, r, 1);
+        const std::optional<QString> rate = normalisedNumberText(grid, r, 1);
         if (!rate) {
             return PointProblem{r, 1, kNotNumberMessage};
         }
         if (grid.textMatrix(r, 2).isEmpty()) {
             return PointProblem{r, 2, rowMessage("viscosity", r, "is empty")};
         }
-        const std::optional<double> viscosity = normalisedNumber(grid, r, 2);
+        const std::optional<QString> viscosity = normalisedNumberText(grid, r, 2);
         if (!viscosity) {
             return PointProblem{r, 2, kNotNumberMessage};
         }
-        // The pressure-drop calculation takes the logarithm of both: neither may be 0 or
-        // below.
-        if (*rate <= 0) {
+        // The rule of every stored point: the pressure-drop calculation takes the logarithm
+        // of both, and the viscosity in Pa s.
+        const GraphPointReading point =
+            readGraphPoint(rate->toStdString(), viscosity->toStdString());
+        switch (point.fault) {
+        case GraphPointFault::ShearRateNoNumber:
+            return PointProblem{r, 1, kNotNumberMessage};
+        case GraphPointFault::ViscosityNoNumber:
+            return PointProblem{r, 2, kNotNumberMessage};
+        case GraphPointFault::ShearRateNotAboveZero:
             return PointProblem{r, 1, rowMessage("shear rate", r, "must be above 0")};
-        }
-        if (*viscosity <= 0) {
+        case GraphPointFault::ViscosityNotAboveZero:
             return PointProblem{r, 2, rowMessage("viscosity", r, "must be above 0")};
-        }
-        // A calculation takes it in Pa s, where a value this small is 0.
-        if (!graphViscosityInPascalSeconds(*viscosity)) {
+        case GraphPointFault::ViscosityTooSmall:
             return PointProblem{r, 2, rowMessage("viscosity", r, "is too small to be used")};
+        case GraphPointFault::None:
+            break;
         }
-        read.push_back({*rate, *viscosity, 0});
+        read.push_back({point.shearRate, point.milliPascalSeconds, 0});
     }
     read.push_back({0, 0, 0}); // the spare row
     points = std::move(read);

@@ -38,9 +38,10 @@ struct PointProblem {
 };
 
 // The save's check: every row with a shear rate is a point; its two cells are put into the
-// user's decimal separator and must read as numbers above 0 (an empty viscosity is refused,
-// not taken as 0), the viscosity also once in Pa s (graphViscosityInPascalSeconds). Rows
-// without a shear rate are skipped whatever their viscosity holds.
+// user's decimal separator, must hold only the characters of a typed number and pass the
+// rule of every stored point (readGraphPoint: numbers above 0, the viscosity also once in
+// Pa s); an empty viscosity is refused, not taken as 0. Rows without a shear rate are
+// skipped whatever their viscosity holds.
 // Fills `points` (rows 0..n-1 and a spare, mPa.s, in grid order) when every point passes.
 std::optional<PointProblem> readGridPoints(FlexGrid& grid, PointArray& points);
 

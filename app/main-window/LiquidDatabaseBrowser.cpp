@@ -58,12 +58,13 @@ GraphTest testViscosityGraph(const CResultSet& coords) {
     if (graphIsCut(coords)) {
         return GraphTest::TooManyPoints;
     }
-    // The points as the pressure drop takes them: a viscosity it cannot use fails the test
-    // as a falling stress does.
-    const PointArray merged = graphPointsForCalculation(coords);
-    if (holdsUnusableViscosity(merged)) {
+    // The points as the pressure drop takes them: a stored point it cannot use fails the
+    // test as a falling stress does.
+    const CalculationGraph graph = graphPointsForCalculation(coords);
+    if (graph.fault != GraphPointFault::None) {
         return GraphTest::Unstable;
     }
+    const PointArray& merged = graph.points;
     for (size_t i = 1; i + 1 < merged.size(); ++i) {
         if (merged[i][0] * merged[i][1] < merged[i - 1][0] * merged[i - 1][1]) {
             return GraphTest::Unstable;

@@ -32,9 +32,9 @@ inline constexpr const char* kNoFamilyShownMessage =
 enum class GraphTest { NoData, Unstable, Correct, TooManyPoints };
 
 // The points of a "ViscosityCoord" answer (columns "XCoord" and "YCoord" found by name in
-// any case), sorted and merged, pass when every viscosity is usable in Pa s
-// (usableViscosity) and the shear stress (shear rate times viscosity) never falls from one
-// point to the next. A cut graph (graphIsCut) is not tested.
+// any case) pass when every stored point is usable (readGraphPoint, judged before the
+// merge) and, sorted and merged, the shear stress (shear rate times viscosity) never falls
+// from one point to the next. A cut graph (graphIsCut) is not tested.
 GraphTest testViscosityGraph(const CResultSet& coords);
 
 } // namespace vorn

@@ -109,11 +109,12 @@ PipeSystemFailure checkInputs(const CResultSet& materials, const CResultSet& ele
     if (liquid.nonNewtonian && liquid.graphCut) {
         return PipeSystemFailure::GraphCut;
     }
+    if (liquid.nonNewtonian && liquid.graphFault != GraphPointFault::None) {
+        r.graphFault = liquid.graphFault;
+        return PipeSystemFailure::UnusableGraph;
+    }
     if (liquid.nonNewtonian && liquid.graph.size() < 2) {
         return PipeSystemFailure::NoGraphPoints;
-    }
-    if (liquid.nonNewtonian && holdsUnusableViscosity(liquid.graph)) {
-        return PipeSystemFailure::UnusableGraph;
     }
     return PipeSystemFailure::None;
 }
@@ -228,7 +229,8 @@ std::optional<MessageRequest> failureNotice(const PipeSystemResult& result) {
     case PipeSystemFailure::NoGraphPoints:
         return notice(kNoCoordinatesMessage, MessageIcon::Critical);
     case PipeSystemFailure::UnusableGraph:
-        return notice(cannot + "the viscosity graph holds a viscosity that is not above 0 Pa s !",
+        return notice(cannot + "the viscosity graph holds " + unusablePointText(result.graphFault) +
+                          " !",
                       MessageIcon::Information);
     case PipeSystemFailure::GraphCut:
         return notice(tooManyPointsMessage("No pressure drop is computed from it.").toStdString(),

@@ -6,6 +6,7 @@
 // iteration).
 #include "CResultSet.h"
 #include "CVornCalculator.h"
+#include "GraphViscosity.h"
 #include "Hooks.h"
 
 #include <array>
@@ -44,6 +45,7 @@ struct PipeLiquid {
     bool nonNewtonian = false;
     CVornCalculator::PointArray graph; // Pa s; sorted and merged; shear-dependent liquids
     bool graphCut = false;             // the graph holds more points than one read takes
+    GraphPointFault graphFault = GraphPointFault::None; // a stored point no calculation can use
 };
 
 // Why a calculation gave no pressure drop. A failed calculation must not reach the duty:
@@ -55,7 +57,7 @@ enum class PipeSystemFailure {
     MissingColumn,   // a pipe table lacks a column the formulas read
     NoGraphPoints,   // the viscosity graph has no point
     GraphCut,        // the viscosity graph holds more points than a graph may
-    UnusableGraph,   // a viscosity of the graph is no usable Pa s value (usableViscosity)
+    UnusableGraph,   // a stored point of the graph is unusable (readGraphPoint)
     UnstableGraph,   // the calculator refused the graph and has told the user so
     NoConvergence,   // a pipe's apparent viscosity did not settle within the passes allowed
 };
@@ -67,6 +69,7 @@ struct PipeSystemResult {
     PipeSystemFailure failure = PipeSystemFailure::None;
     int failedPipe = -1;       // NoConvergence: the pipe whose viscosity kept moving
     std::string missingColumn; // MissingColumn: the column's name
+    GraphPointFault graphFault = GraphPointFault::None; // UnusableGraph: what is wrong
     bool succeeded() const { return failure == PipeSystemFailure::None; }
 };
 

@@ -52,8 +52,10 @@ std::optional<PipeSystemResult> frmPipeSystem::calculate() {
             const int graphId = comboItemData(graphs, graphs->currentIndex());
             coords = readStoredGraphPoints(graphId);
         }
-        liquid.graph =
-            coords ? graphPointsForCalculation(*coords) : CVornCalculator::PointArray(1, {0, 0, 0});
+        const CalculationGraph graph =
+            coords ? graphPointsForCalculation(*coords) : CalculationGraph{};
+        liquid.graph = graph.points;
+        liquid.graphFault = graph.fault;
         liquid.graphCut = coords && graphIsCut(*coords);
     }
     if (!oCalculator) {

@@ -163,6 +163,37 @@ TEST_F(ConfiguratorWindowTest, UpdateResultsAtTheViscosityOfAGraph) {
     EXPECT_EQ(cell(*frm, kSpeedColumn), reratedSpeed);
 }
 
+// A graph stored by another program may hold a point no calculation can use; at 200 1/s
+// its line would still give 2680 mPa s, but the graph is refused whole.
+TEST_F(ConfiguratorWindowTest, UpdateResultsRefusesAGraphHoldingAnUnusablePoint) {
+    const auto frm = shown();
+    ASSERT_TRUE(frm);
+    selectComboIndex(frm->cbViscosityGraph, 0);
+    const std::string graph = std::to_string(comboItemData(frm->cbViscosityGraph, 0));
+    frm->pumpList()->setTextMatrix(1, findGridColumn(frm->pumpList(), "Shear Rate"), "200");
+    const QString viscosity = frm->txtInputDynamicViscositySI->text();
+    const QString speed = cell(*frm, kSpeedColumn);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"10, 0", "a viscosity that is not above 0 Pa s"}, // beside (10, 5830)
+        {"-5, 30000", "a shear rate that is not above 0 1/s"},
+    };
+    for (const auto& [point, fault] : cases) {
+        SCOPED_TRACE(point);
+        auto db = SqliteConnection::openExisting(dbPath);
+        db.execute("DELETE FROM ViscosityCoord WHERE ViscosityGraphId = " + graph +
+                   " AND (XCoord <= 0 OR YCoord <= 0)");
+        db.execute("INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) VALUES (" +
+                   graph + ", " + point + ")");
+        messages.messages.clear();
+        QTest::mouseClick(frm->btnComputeNewViscosity, Qt::LeftButton);
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{
+                                      "The viscosity graph gives no usable viscosity: it holds " +
+                                      fault + ". Stop calculation."});
+        EXPECT_EQ(frm->txtInputDynamicViscositySI->text(), viscosity);
+        EXPECT_EQ(cell(*frm, kSpeedColumn), speed);
+    }
+}
+
 TEST_F(ConfiguratorWindowTest, ShowReportWearsTheActiveBorderColour) {
     // The application's own palette, as a user has it: the report button is darker than the
     // face every other button wears.

@@ -43,16 +43,20 @@ protected:
     RatingOutcome atSpeed(const RatingInput& in, const PumpCells& pump = {}) {
         return rateAtSpeed(calc, *pumpRecord(pump), in);
     }
-    // At the viscosity `graph` gives (mPa s) from points at 1 to 200 1/s; the shear rates
-    // looked up are kept.
+    // At the viscosity `graph` gives (mPa s) from points at 1 to 200 1/s, or at a graph
+    // holding an unusable point; the shear rates looked up are kept.
     RatingOutcome atGraph(const RatingInput& in, std::optional<double> graph,
-                          const PumpCells& pump = {}) {
+                          const PumpCells& pump = {},
+                          GraphPointFault fault = GraphPointFault::None) {
         return rateAtGraphViscosity(
             calc, *pumpRecord(pump),
-            [this, graph](double shearRate) -> std::optional<GraphReading> {
+            [this, graph, fault](double shearRate) -> std::optional<GraphReading> {
                 lookedUp.push_back(shearRate);
                 if (!graph) {
                     return std::nullopt;
+                }
+                if (fault != GraphPointFault::None) {
+                    return GraphReading{0, 0, 0, fault};
                 }
                 return GraphReading{*graph, 1, 200};
             },
@@ -225,6 +229,7 @@ TEST_F(PumpRatingTest, AtGraphViscosityStops) {
         PumpCells pump;
         Texts messages;
         double graph = 1000; // what the graph gives, mPa s
+        GraphPointFault fault = GraphPointFault::None;
     };
     const Case cases[] = {
         {"graph's line below zero at the pump's shear rate",
@@ -245,6 +250,20 @@ TEST_F(PumpRatingTest, AtGraphViscosityStops) {
          {"The viscosity graph gives no usable viscosity at the pump's shear rate of 31415 1/s: "
           "its points run from 1 to 200 1/s. Stop calculation."},
          9.98e-322},
+        {"graph holding a viscosity of 0",
+         [](RatingInput&) {},
+         {},
+         {"The viscosity graph gives no usable viscosity: it holds a viscosity that is not "
+          "above 0 Pa s. Stop calculation."},
+         1000,
+         GraphPointFault::ViscosityNotAboveZero},
+        {"graph holding a negative shear rate",
+         [](RatingInput&) {},
+         {},
+         {"The viscosity graph gives no usable viscosity: it holds a shear rate that is not "
+          "above 0 1/s. Stop calculation."},
+         1000,
+         GraphPointFault::ShearRateNotAboveZero},
         {"speed above the maximum",
          [](RatingInput& in) { in.sFlowSI = "0.0100001"; },
          {},
@@ -280,7 +299,7 @@ TEST_F(PumpRatingTest, AtGraphViscosityStops) {
         messages.messages.clear();
         RatingInput in = input();
         c.change(in);
-        const RatingOutcome out = atGraph(in, c.graph, c.pump);
+        const RatingOutcome out = atGraph(in, c.graph, c.pump, c.fault);
         EXPECT_FALSE(out.bCompleted) << c.name;
         EXPECT_EQ(messages.texts(), c.messages) << c.name;
     }

@@ -123,3 +123,44 @@ TEST(SortAndMerge, SortsStablyAndMergesEqualShearRates) {
     const PointArray many = {{3, 1, 0}, {1, 2, 0}, {2, 3, 0}, {1, 4, 0}, {3, 5, 0}, {0, 0, 0}};
     EXPECT_EQ(sortAndMergePoints(many), (PointArray{{1, 3, 0}, {2, 3, 0}, {3, 3, 0}, {0, 0, 0}}));
 }
+
+// Each stored point is judged as stored: a bad one cannot hide among points of equal shear
+// rate, whose mean alone would pass.
+TEST(GraphForCalculation, EveryStoredPointIsJudgedBeforeTheMerge) {
+    using F = GraphPointFault;
+    using Points = std::vector<std::pair<std::string, std::string>>;
+    const auto table = [](const Points& points) {
+        auto coords = makeTable({"XCoord", "YCoord"}, {});
+        coords->setNumberOfRows(static_cast<int>(points.size()));
+        for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+            coords->setElement(i, 0, points[static_cast<size_t>(i)].first);
+            coords->setElement(i, 1, points[static_cast<size_t>(i)].second);
+        }
+        return coords;
+    };
+    const std::vector<std::pair<Points, GraphPointFault>> cases{
+        {{{"1", "100"}, {"10", "50"}, {"10", "0"}, {"100", "20"}}, F::ViscosityNotAboveZero},
+        {{{"10", "50"}, {"10", "-10"}}, F::ViscosityNotAboveZero},
+        {{{"1", "100"}, {"10", "abc"}, {"10", "50"}}, F::ViscosityNoNumber},
+        {{{"1", "100"}, {"10", ""}}, F::ViscosityNoNumber},
+        {{{"-5", "100"}, {"1", "100"}, {"10", "50"}}, F::ShearRateNotAboveZero},
+        {{{"0", "100"}, {"1", "100"}}, F::ShearRateNotAboveZero},
+        {{{"", "100"}, {"1", "100"}}, F::ShearRateNoNumber},
+        {{{"1", "100"}, {"Infinity", "100"}}, F::ShearRateNoNumber},
+    };
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const auto coords = table(cases[k].first);
+        const CalculationGraph graph = graphPointsForCalculation(*coords);
+        EXPECT_EQ(graph.fault, cases[k].second) << k;
+        EXPECT_EQ(graph.points, (PointArray{{0, 0, 0}})) << k; // nothing to compute with
+        EXPECT_EQ(unusableStoredPoint(*coords), cases[k].second) << k;
+    }
+    // Usable points are merged as before, the stored mPa s in Pa s.
+    const CalculationGraph graph =
+        graphPointsForCalculation(*table({{"10", "60"}, {"1", "100"}, {"10", "40"}}));
+    EXPECT_EQ(graph.fault, F::None);
+    ASSERT_EQ(graph.points.size(), 3u);
+    EXPECT_DOUBLE_EQ(graph.points[0][1], 0.1);
+    EXPECT_EQ(graph.points[1][0], 10);
+    EXPECT_DOUBLE_EQ(graph.points[1][1], 0.05);
+}

@@ -101,6 +101,43 @@ TEST_F(LiquidDatabaseGraphsTest, AGraphOfMoreThan999PointsIsNeitherTestedNorShow
     EXPECT_EQ(charts, 1);
 }
 
+// Graphs another program stored, whose merged points would pass the test (10 1/s at a mean
+// of 25 mPa s, stresses 0.1, 0.25 and 2 Pa): each stored point is judged. The editor shows
+// the point as stored and its save names the row.
+TEST_F(LiquidDatabaseGraphsTest, AStoredPointNoCalculationCanUseFailsTheTest) {
+    addGraph(2, "(2, 1, 100), (2, 10, 50), (2, 10, 0), (2, 100, 20)");
+    addGraph(3, "(3, -5, 100), (3, 1, 100), (3, 10, 50), (3, 100, 20)");
+    liquidPage->tvLiquid_NodeClick("Child5");
+    const std::vector<std::pair<int, std::string>> cases{
+        {1, "The viscosity of row 3 must be above 0. Operation has been cancelled"},
+        {2, "The shear rate of row 1 must be above 0. Operation has been cancelled"},
+    };
+    for (const auto& [index, refusal] : cases) {
+        SCOPED_TRACE(index);
+        messages->messages.clear();
+        liquidPage->cbViscosityGraph->setCurrentIndex(index);
+        QTest::mouseClick(liquidPage->btnTestViscoData, Qt::LeftButton);
+        EXPECT_EQ(texts(), std::vector<std::string>{
+                               "Viscosity graph leads to instable measurement. Wrong data input."});
+        EXPECT_EQ(messages->messages[0].icon, MessageIcon::Exclamation);
+
+        int editors = 0;
+        ModalHookScope hook([&](QDialog& d) {
+            if (auto* editor = qobject_cast<frmAddViscosityGraph*>(&d)) {
+                ++editors;
+                QTest::mouseClick(editor->btnSave, Qt::LeftButton);
+            }
+            return 0;
+        });
+        messages->messages.clear();
+        QTest::mouseClick(liquidPage->btnModifyViscoData, Qt::LeftButton);
+        EXPECT_EQ(editors, 1);
+        EXPECT_EQ(texts(), std::vector<std::string>{refusal});
+    }
+    EXPECT_EQ(oDataMapper->getRecord("ViscosityGraphId=2", "ViscosityCoord")->getNumberOfRows(),
+              4); // the stored graph stays as it was
+}
+
 TEST(LiquidDatabaseBrowser, EqualShearRatesAreMergedBeforeTheTest) {
     CResultSet coords;
     coords.setNumberOfColumns(2);

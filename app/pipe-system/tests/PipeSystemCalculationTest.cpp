@@ -168,7 +168,7 @@ TEST_F(PipeSystemCalculationTest, ShearDependentLiquidSettlesOnAnApparentViscosi
         coords.setElement(i, 0, points[static_cast<size_t>(i)].first);
         coords.setElement(i, 1, points[static_cast<size_t>(i)].second);
     }
-    PipeLiquid chocolate{0.001, 1250, 0, true, graphPointsForCalculation(coords)};
+    PipeLiquid chocolate{0.001, 1250, 0, true, graphPointsForCalculation(coords).points};
     ASSERT_EQ(chocolate.graph.size(), 5u);
     EXPECT_DOUBLE_EQ(chocolate.graph[0][1], 20.94); // Pa s
     PipeSystemData pipes = onePipe(20, 0.05);

@@ -93,6 +93,26 @@ TEST_F(PipeSystemFailureTest, AFailedCalculationDeliversNothing) {
          "Cannot compute the pressure drop. Reason: the viscosity graph holds a viscosity that "
          "is not above 0 Pa s !",
          MessageIcon::Information},
+        // Graphs another program stored: the mean of the points at 10 1/s, 25 mPa s, and the
+        // shear stress that rises with the shear rate would pass; each stored point is judged.
+        {"a viscosity 0 among points of equal shear rate",
+         "INSERT INTO ViscosityGraph (ViscosityGraphId, LiquidId, ViscosityGraphName, "
+         "ClientReferenceId) VALUES (6, 5, 'Hidden zero', '');"
+         "INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) VALUES "
+         "(6, 1, 100), (6, 10, 50), (6, 10, 0), (6, 100, 20);",
+         [](PipeSystemFailureTest& t) { t.chooseGraph("Hidden zero"); },
+         "Cannot compute the pressure drop. Reason: the viscosity graph holds a viscosity that "
+         "is not above 0 Pa s !",
+         MessageIcon::Information},
+        {"a negative shear rate",
+         "INSERT INTO ViscosityGraph (ViscosityGraphId, LiquidId, ViscosityGraphName, "
+         "ClientReferenceId) VALUES (7, 5, 'Negative rate', '');"
+         "INSERT INTO ViscosityCoord (ViscosityGraphId, XCoord, YCoord) VALUES "
+         "(7, -5, 100), (7, 1, 100), (7, 10, 50), (7, 100, 20);",
+         [](PipeSystemFailureTest& t) { t.chooseGraph("Negative rate"); },
+         "Cannot compute the pressure drop. Reason: the viscosity graph holds a shear rate that "
+         "is not above 0 1/s !",
+         MessageIcon::Information},
         {"roughness column missing",
          "ALTER TABLE PipeMaterial RENAME COLUMN PipeMaterialRoughnessCoeff TO Roughness;",
          [](PipeSystemFailureTest&) {},
