@@ -14,6 +14,7 @@
 #include "PumpGrid.h"
 #include "Rounding.h"
 #include "RuntimeError.h"
+#include "Settings.h"
 #include "SkipErrors.h"
 #include "ValueField.h"
 #include "frmPumpConfigurator.h"
@@ -250,13 +251,25 @@ QString PumpSelectionPage::zemSizingAddress() {
         getSetting("VORN", kLinksSection, kZEMSizingKey, kZEMSizingDefault));
 }
 
+namespace {
+// Where the user sets the address.
+QString zemSizingSettingNote() {
+    return "\n\nThe address is the setting \"ZEMSizing\" of section \"Links\" in the file\n" +
+           settingsFileName("VORN");
+}
+} // namespace
+
 void PumpSelectionPage::imgZEMSizing_Click() {
     // The desktop opens the workbook with its own program; what happens after that is the
     // program's business. A desktop that has no program for the address, or no opener at
-    // all, is reported, or the click would seem to do nothing.
+    // all, is reported, or the click would seem to do nothing; so is a setting that holds no
+    // address, which would only have the opener print its usage.
     const QString address = zemSizingAddress();
-    openWithDesktop(address, this, [address] {
+    const bool started = openWithDesktop(address, this, [address] {
         showInformation("Impossible to open the ZEM sizing workbook at this address:\n" + address +
-                        "\n\nThe address is the setting \"ZEMSizing\" of section \"Links\".");
+                        zemSizingSettingNote());
     });
+    if (!started) {
+        showInformation("No address is set for the ZEM sizing workbook." + zemSizingSettingNote());
+    }
 }

@@ -10,13 +10,22 @@ QString desktopOpenerArgument(const QString& target) {
     // One letter before the colon would be a drive, never a scheme.
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     // An empty text names no file, not the current folder.
-    if (target.isEmpty() || scheme.match(target).hasMatch()) {
+    if (target.isEmpty() || scheme.match(target).hasMatch() || target.startsWith('/')) {
         return target;
     }
-    return QDir::current().absoluteFilePath(target);
+    // Joined by hand: QDir takes a path beginning with ":" for one of the program's own
+    // resources, which counts as absolute and would go as it stands.
+    QString folder = QDir::currentPath();
+    if (!folder.endsWith('/')) {
+        folder += '/';
+    }
+    return folder + target;
 }
 
-void openWithDesktop(const QString& target, QObject* owner, std::function<void()> failed) {
+bool openWithDesktop(const QString& target, QObject* owner, std::function<void()> failed) {
+    if (target.trimmed().isEmpty()) {
+        return false;
+    }
     auto* opener = new QProcess(owner);
     // Nothing is read from the opener: its messages go where the program's own go, and no
     // pipe of ours stays open in the program it starts.
@@ -40,6 +49,7 @@ void openWithDesktop(const QString& target, QObject* owner, std::function<void()
         }
     });
     opener->start(QStringLiteral("xdg-open"), {desktopOpenerArgument(target)});
+    return true;
 }
 
 } // namespace vorn

@@ -7,11 +7,19 @@
 
 namespace vorn {
 
-// The stored text, or `defaultValue` when the key is absent.
+// The stored text, or `defaultValue` when the key is absent. A text with a comma outside
+// double quotes (or one QSettings takes for a stored object, "@Rect(1 2 3 4)") comes
+// exactly as written in the file, without the blanks around it; any other text as QSettings
+// reads it (enclosing double quotes and backslash escapes taken away), which is how it
+// reads what the program wrote.
 QString readSetting(const QString& application, const QString& section, const QString& key,
                     const QString& defaultValue = {});
+// Stores `value` in the line of its key; every other line of the file stays as written.
 void saveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value);
+
+// The file that holds the settings of `application`, to name it to the user.
+QString settingsFileName(const QString& application);
 
 // Routes vorn::getSetting (common/Hooks.h) to readSetting.
 void installSettingsHook();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QTimer>
@@ -208,6 +209,9 @@ TEST_F(HandOffTest, TheSizingSettingReachesTheOpenerAsAnAddressOrAPath) {
         {"My Sizing.xlsx", QDir::current().absoluteFilePath("My Sizing.xlsx")},
         {"-h", QDir::current().absoluteFilePath("-h")},
         {"--help", QDir::current().absoluteFilePath("--help")},
+        // Qt's mark of its own resources is a path's first character like any other.
+        {":/Sizing.xlsx", QDir::currentPath() + "/:/Sizing.xlsx"},
+        {":Sizing.xlsx", QDir::currentPath() + "/:Sizing.xlsx"},
     };
     {
         const StandInOpener opener(0);
@@ -229,4 +233,52 @@ TEST_F(HandOffTest, TheSizingSettingReachesTheOpenerAsAnAddressOrAPath) {
     clickSizingPictureAndLetTheOpenerEnd();
     ASSERT_EQ(messageTexts().size(), 1U);
     EXPECT_NE(QString::fromStdString(messageTexts()[0]).indexOf(workbook), -1);
+}
+
+// The address as the user wrote it in the settings file, a comma included, reaches the opener
+// as one argument, and a refusal names it so.
+TEST_F(HandOffTest, ASizingPathWithACommaReachesTheOpenerWhole) {
+    const QString workbook = QDir(qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath()))
+                                 .filePath("Sizing 2,5 bar, v2.xlsx");
+    QFile file(settingsFileName("VORN"));
+    QDir().mkpath(QFileInfo(file).path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Links]\nZEMSizing=" + workbook.toUtf8() + "\n");
+    file.close();
+    ASSERT_EQ(start("1"), StartUp::Running); // stores the measurement system beside it
+    chooseFamily("Arvik ZEM");
+    page()->cbPumpFamily_LostFocus();
+    {
+        const StandInOpener opener(0);
+        clickSizingPictureAndLetTheOpenerEnd();
+        EXPECT_EQ(opener.opened(), QStringList{workbook});
+        EXPECT_TRUE(messages.messages.empty());
+    }
+    const StandInOpener refusing(3);
+    clickSizingPictureAndLetTheOpenerEnd();
+    ASSERT_EQ(messageTexts().size(), 1U);
+    EXPECT_NE(QString::fromStdString(messageTexts()[0]).indexOf(":\n" + workbook + "\n"), -1);
+}
+
+// A setting that holds no address starts nothing: the click says so and names the setting.
+TEST_F(HandOffTest, AnEmptySizingSettingStartsNothing) {
+    ASSERT_EQ(start("1"), StartUp::Running);
+    chooseFamily("Arvik ZEM");
+    page()->cbPumpFamily_LostFocus();
+    SettingsFake settings;
+    const StandInOpener opener(0);
+    for (const char* setting : {"", "   "}) {
+        SCOPED_TRACE(setting);
+        messages.messages.clear();
+        settings.set("VORN", "Links", "ZEMSizing", setting);
+        QTest::mouseClick(find<QLabel>("imgZEMSizing"), Qt::LeftButton);
+        EXPECT_TRUE(page()->findChildren<QProcess*>().isEmpty());
+        ASSERT_EQ(messageTexts().size(), 1U);
+        EXPECT_EQ(messageTexts()[0],
+                  "No address is set for the ZEM sizing workbook.\n\nThe address is the "
+                  "setting \"ZEMSizing\" of section \"Links\" in the file\n" +
+                      settingsFileName("VORN").toStdString());
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+    }
+    EXPECT_TRUE(opener.opened().isEmpty());
 }

@@ -126,7 +126,7 @@ TEST_F(frmPipeSystemTest, AQuantityIsAWholeNumberOfElements) {
     type(window->txtPipeDiameterLength, "100");
     QLineEdit* tee = window->txtElementQuantity[20]; // "Run, flanged" among the tees
     std::vector<QString> refused = notANumberTexts();
-    refused.insert(refused.end(), {"2.5", "-1", "-", "abc", "99999999999"});
+    refused.insert(refused.end(), {"2.5", "-1", "-", "abc", "2147483648", "99999999999"});
     for (const QString& text : refused) {
         SCOPED_TRACE(text.toStdString());
         selectComboIndex(window->cbPipeElementFamily, 3);
@@ -152,9 +152,12 @@ TEST_F(frmPipeSystemTest, AQuantityIsAWholeNumberOfElements) {
     type(tee, "3");
     type(window->txtElementQuantity[3], "2.0");
     type(window->txtElementQuantity[4], "");
+    type(window->txtElementQuantity[5], "2147483647"); // the most a box takes
+    type(window->txtElementQuantity[6], "2147483647");
     click("btnAddPipeToSystem");
     EXPECT_TRUE(messages.messages.empty());
     ASSERT_EQ(window->pipes().pipeCount, 1);
+    EXPECT_EQ(window->pipes().elementQuantities[0][5], 2147483647);
     EXPECT_DOUBLE_EQ(window->pipes().pipeLengths[0], 10);
     EXPECT_EQ(window->pipes().elementQuantities[0][20], 3);
     EXPECT_EQ(window->pipes().elementQuantities[0][3], 2);

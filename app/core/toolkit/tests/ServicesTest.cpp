@@ -10,9 +10,11 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -51,6 +53,102 @@ TEST(Settings, RoundTripInTheUsersIniFileAndThroughTheHook) {
     EXPECT_EQ(getSetting("VORN", "Measurement", "System", "0"), "2");
     EXPECT_EQ(getSetting("VORN", "Measurement", "Other", "x"), "x");
     setSettingHook({});
+}
+
+// Writes the settings file of VORN by hand. Each write gets a modification time of its own,
+// as an edit by hand would: QSettings reads a file again only when its size or time changed.
+QString writeVornSettings(const QByteArray& bytes) {
+    static int edits = 0;
+    const QString file = settingsFileName("VORN");
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+    out.close();
+    EXPECT_TRUE(out.open(QIODevice::ReadWrite));
+    out.setFileTime(QDateTime::currentDateTimeUtc().addSecs(++edits),
+                    QFileDevice::FileModificationTime);
+    return file;
+}
+
+QByteArray fileBytes(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// A text reaches the program as the user wrote it in the file, a comma included: QSettings
+// would hand over a list, or an object for a leading "@", and the program an empty text. A
+// text without a comma reads as QSettings reads it, as it did before.
+TEST(Settings, TextsWrittenByHandReadAsWritten) {
+    ASSERT_FALSE(testConfigFolder().isEmpty()); // never the user's real settings
+    const std::pair<const char*, const char*> cases[] = {
+        {"ZEMSizing=/home/u/Sizing, v2.xlsx", "/home/u/Sizing, v2.xlsx"},
+        {"ZEMSizing=a,b", "a,b"},
+        {"ZEMSizing=,", ","},
+        {"ZEMSizing = \t /home/u/a , b.xlsx \t ", "/home/u/a , b.xlsx"},
+        {"ZEMSizing=/home/u/a,b.xlsx ; the workbook", "/home/u/a,b.xlsx"},
+        {"ZEMSizing=\"/home/u/a\", b.xlsx", "\"/home/u/a\", b.xlsx"},
+        {"ZEMSizing=C:\\\\Sizing\\\\a, b.xlsx", "C:\\\\Sizing\\\\a, b.xlsx"},
+        {"ZEMSizing=/home/u/\xc3\xa9t\xc3\xa9, v2.xlsx", "/home/u/\xc3\xa9t\xc3\xa9, v2.xlsx"},
+        {"ZEMSizing=@Sizing, v2.xlsx", "@Sizing, v2.xlsx"},
+        {"ZEMSizing=@Rect(1 2 3 4)", "@Rect(1 2 3 4)"},
+        // No comma outside quotes: as QSettings reads it.
+        {"ZEMSizing=\"/home/u/Sizing, v2.xlsx\"", "/home/u/Sizing, v2.xlsx"},
+        {"ZEMSizing=  /home/u/Sizing v2.xlsx  ", "/home/u/Sizing v2.xlsx"},
+        {"ZEMSizing=\" /home/u/a.xlsx \"", " /home/u/a.xlsx "},
+        {"ZEMSizing=C:\\\\Sizing\\\\a.xlsx", "C:\\Sizing\\a.xlsx"},
+        {"ZEMSizing=\"say \\\"hi\\\"\"", "say \"hi\""},
+        {"ZEMSizing=/home/u/a;b.xlsx", "/home/u/a"},
+        {"ZEMSizing=@@Sizing.xlsx", "@Sizing.xlsx"},
+        {"ZEMSizing=", ""},
+    };
+    for (const auto& [line, text] : cases) {
+        SCOPED_TRACE(line);
+        writeVornSettings(QByteArray("[Measurement]\nSystem=1\n\n[Links]\n") + line +
+                          "\nOther=x, y\n");
+        EXPECT_EQ(readSetting("VORN", "Links", "ZEMSizing", "none").toStdString(), text);
+        EXPECT_EQ(readSetting("VORN", "Measurement", "System", "0"), "1");
+    }
+    writeVornSettings("[Links]\nZEMSizing=a, b\nZEMSizing=c, d\n[Links]\nOther=1\n");
+    EXPECT_EQ(readSetting("VORN", "Links", "ZEMSizing"), "c, d"); // the last line counts
+    EXPECT_EQ(readSetting("VORN", "Links", "Missing", "none"), "none");
+}
+
+// What the program stores reads back as stored, in a new file (as earlier versions wrote it)
+// and beside lines written by hand, which keep every byte: the blanks around a comma,
+// comments, line ends.
+TEST(Settings, StoringATextKeepsEveryOtherLineAsWritten) {
+    ASSERT_FALSE(testConfigFolder().isEmpty());
+    const QString file = settingsFileName("VORN");
+    for (const char* text : {"1", "2", "0", "a, b", " x ", "\"q\"", "C:\\dir", "@x", "x;y", ""}) {
+        SCOPED_TRACE(text);
+        QFile::remove(file);
+        saveSetting("VORN", "Measurement", "System", text);
+        EXPECT_EQ(readSetting("VORN", "Measurement", "System", "none"), text);
+        writeVornSettings("[Links]\nZEMSizing=a,b\n");
+        saveSetting("VORN", "Measurement", "System", text);
+        EXPECT_EQ(readSetting("VORN", "Measurement", "System", "none"), text);
+        EXPECT_EQ(readSetting("VORN", "Links", "ZEMSizing"), "a,b");
+    }
+
+    const QByteArray handWritten = "; written by hand\n[Links]\r\nZEMSizing = /home/u/a,b.xlsx ; "
+                                   "the workbook\r\n\r\n[Measurement]\nSystem=3 ; asks again\n";
+    writeVornSettings(handWritten);
+    saveSetting("VORN", "Measurement", "System", "2");
+    QByteArray expected = handWritten;
+    expected.replace("System=3", "System=2");
+    EXPECT_EQ(fileBytes(file), expected);
+    // A key the file lacks goes at the end of its section, or into a section of its own.
+    saveSetting("VORN", "Links", "Other", "x");
+    expected.replace("workbook\r\n", "workbook\r\nOther=x\r\n");
+    EXPECT_EQ(fileBytes(file), expected);
+    saveSetting("VORN", "Sizing", "Name", "a, b");
+    expected += "\n[Sizing]\nName=\"a, b\"\n";
+    EXPECT_EQ(fileBytes(file), expected);
+    EXPECT_EQ(readSetting("VORN", "Links", "ZEMSizing"), "/home/u/a,b.xlsx");
+    EXPECT_EQ(readSetting("VORN", "Measurement", "System"), "2");
+    EXPECT_EQ(readSetting("VORN", "Links", "Other"), "x");
+    EXPECT_EQ(readSetting("VORN", "Sizing", "Name"), "a, b");
 }
 
 TEST(Messages, GoThroughTheHookWithTheProgramsTitle) {
