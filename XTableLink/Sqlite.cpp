@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace vorn {
 
@@ -28,27 +29,76 @@ bool isDatabaseFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-std::string databaseFileFault(const std::string& path) {
+namespace {
+
+// The first line of the engine's check of every page: "" when it finds the file sound. The
+// answer may open with the name of the database it looked at ("*** in database main ***"),
+// which says nothing of what is wrong.
+std::string firstDamageFound(const SqliteConnection& db) {
+    SqliteStatement check(db, "pragma quick_check");
+    while (check.step()) {
+        std::istringstream lines(check.columnText(0));
+        for (std::string line; std::getline(lines, line);) {
+            if (line == "ok") {
+                return {};
+            }
+            if (!line.empty() && !line.starts_with("*** in database")) {
+                return line;
+            }
+        }
+    }
+    return {};
+}
+
+DatabaseFileFault contentFault(const std::string& path) {
+    const SqliteConnection db = SqliteConnection::openReader(path);
+    SqliteStatement tables(db, "select count(*) from sqlite_master where type = 'table'");
+    if (tables.step() && tables.columnInt64(0) == 0) {
+        return {DatabaseFault::NoDatabase, "it holds no tables"};
+    }
+    if (std::string damage = firstDamageFound(db); !damage.empty()) {
+        return {DatabaseFault::NoDatabase, std::move(damage)};
+    }
+    return {};
+}
+
+// Only what the engine found in the file's bytes makes it no database. Any other refusal
+// (busy, locked, rights, the disk, memory) says nothing of the file, which may be whole.
+DatabaseFault faultOfEngineCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? DatabaseFault::NoDatabase
+                                                                 : DatabaseFault::Unavailable;
+}
+
+} // namespace
+
+DatabaseFileFault databaseFileFault(const std::string& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (path.empty() || !std::filesystem::exists(status)) {
         return {};
     }
     if (std::filesystem::is_directory(status)) {
-        return "it is a folder";
+        return {DatabaseFault::NoDatabase, "it is a folder"};
     }
     if (!std::filesystem::is_regular_file(status)) {
-        return "it is not a file";
+        return {DatabaseFault::NoDatabase, "it is not a file"};
     }
     try {
-        const SqliteConnection db = SqliteConnection::openExisting(path);
-        SqliteStatement tables(db, "select count(*) from sqlite_master where type = 'table'");
-        if (tables.step() && tables.columnInt64(0) == 0) {
-            return "it holds no tables";
+        try {
+            return contentFault(path);
+        } catch (const SqliteError& e) {
+            if (e.code() != SQLITE_READONLY_ROLLBACK) {
+                throw;
+            }
+            // A writer stopped in the middle of a save left its journal, which a reader may
+            // not play back. Any opening for writing does, restoring the file as last saved;
+            // the check then reads that file.
+            SqliteConnection::openExisting(path);
+            return contentFault(path);
         }
-        return {};
     } catch (const SqliteError& e) {
-        return e.what();
+        return {faultOfEngineCode(e.code()), e.what()};
     }
 }
 
@@ -70,10 +120,18 @@ SqliteConnection SqliteConnection::openWith(const std::string& path, int flags) 
 }
 
 SqliteConnection SqliteConnection::openExisting(const std::string& path) {
+    return openFile(path, SQLITE_OPEN_READWRITE);
+}
+
+SqliteConnection SqliteConnection::openReader(const std::string& path) {
+    return openFile(path, SQLITE_OPEN_READONLY);
+}
+
+SqliteConnection SqliteConnection::openFile(const std::string& path, int flags) {
     if (!isDatabaseFile(path)) {
         throw SqliteError(kDatabaseNotFound, SQLITE_CANTOPEN);
     }
-    SqliteConnection c = openWith(path, SQLITE_OPEN_READWRITE);
+    SqliteConnection c = openWith(path, flags);
     // The engine reads the file lazily; touch it now so a file that is not a database
     // fails at open with the engine's message.
     SqliteStatement probe(c, "select count(*) from sqlite_master");

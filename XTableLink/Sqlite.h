@@ -31,12 +31,30 @@ private:
 // True when the path names an existing plain file (a directory is not a database).
 bool isDatabaseFile(const std::string& path);
 
-// Why what lies at path is no database the program can use, or "" when it is one or when
-// nothing is there (a missing file is the opener's kDatabaseNotFound). A folder, a file the
-// engine cannot open or read as a database (its own words: "file is not a database",
-// "database disk image is malformed") and a database without a single table (an empty
-// file reads as one) each give their reason. No file is created where none is.
-std::string databaseFileFault(const std::string& path);
+// What keeps the program from using the file at a database path.
+enum class DatabaseFault {
+    // A database the program can use, or nothing there (the opener's kDatabaseNotFound).
+    NoFault,
+    // What lies there is no database, or a damaged one: its content is the cause.
+    NoDatabase,
+    // The system refuses the file now (another program holds it, its rights, the disk): the
+    // file itself may be whole.
+    Unavailable,
+};
+
+struct DatabaseFileFault {
+    DatabaseFault kind = DatabaseFault::NoFault;
+    std::string reason; // in the engine's words where the engine found it
+};
+
+// Why what lies at path is no database the program can use. A folder, a file the engine
+// cannot read as a database ("file is not a database"), a database without a single table
+// (an empty file reads as one) and a damaged one (the first line of the engine's check of
+// every page) are NoDatabase; a file another program holds past the busy timeout, or one
+// the system will not let the program read, is Unavailable with the engine's reason. The
+// check only reads: it creates no file and no journal, and changes nothing, except that a
+// journal left by a writer stopped mid-save is played back first, as any opening would.
+DatabaseFileFault databaseFileFault(const std::string& path);
 
 class SqliteConnection {
 public:
@@ -51,6 +69,9 @@ public:
     // from it and no new row can name a parent that does not exist. Plain openExisting
     // leaves them unchecked, as scripts and test set-ups need.
     static SqliteConnection openWriter(const std::string& path);
+    // Opens an existing database file for reading only: nothing is written to it and no
+    // journal is made beside it.
+    static SqliteConnection openReader(const std::string& path);
     // Creates (or opens) a database file; used to build database files from scripts.
     static SqliteConnection create(const std::string& path);
 
@@ -71,6 +92,8 @@ private:
         void operator()(sqlite3* db) const;
     };
     static SqliteConnection openWith(const std::string& path, int flags);
+    // openWith on a file that must be there, read at once.
+    static SqliteConnection openFile(const std::string& path, int flags);
     std::unique_ptr<sqlite3, Closer> db_;
 };
 

@@ -9,7 +9,10 @@ foreach(script IN LISTS scripts)
 endforeach()
 string(SHA256 scriptsHash "${hashes}")
 
-if(NOT EXISTS ${DATABASE})
+# CMake's EXISTS answers false for a file it may not read; the file system's own test does
+# not, so a database that cannot be read now (its rights) is kept like any other file.
+execute_process(COMMAND test -e ${DATABASE} RESULT_VARIABLE missing)
+if(missing)
     # Built under another name and then renamed, so a build that fails or is stopped
     # leaves no half-made database where the program looks for one.
     set(fresh ${DATABASE}.new)
@@ -44,7 +47,11 @@ else()
         OUTPUT_VARIABLE header RESULT_VARIABLE unreadable ERROR_QUIET)
     string(REGEX REPLACE "[ \n]" "" header "${header}")
     if(unreadable)
-        set(fault "it cannot be read")
+        # The system refuses the file (its rights, the disk), which says nothing of what it
+        # holds: it may be the user's whole database, so nothing here advises removing it.
+        message("Kept ${DATABASE} as it is, but it cannot be read; check that you may read "
+                "and write it. VORN cannot use it until then.")
+        return()
     elseif(header STREQUAL "")
         set(fault "it is empty")
     elseif(NOT header STREQUAL "53514c69746520666f726d6174203300")

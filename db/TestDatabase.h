@@ -17,4 +17,12 @@ std::string testDatabasePath(const std::string& name);
 // Throws when the scripts fail.
 std::string makeTestDatabase(const std::string& path, bool withSampleData);
 
+// The bytes of a file; "" when it cannot be read.
+std::string fileBytes(const std::string& path);
+
+// Changes one byte of a database file: the first byte of the first row on the root page of
+// table, so that the row claims more bytes than its page holds. The file's first page, which
+// names the tables, stays whole.
+void spoilFirstRow(const std::string& path, const std::string& table);
+
 } // namespace vorn

@@ -138,4 +138,62 @@ TEST_F(SqliteTest, TextLimitsAndGraphIdsAreEnforcedByTheFile) {
     EXPECT_THROW(db.execute("insert into ViscosityGraph (LiquidId) values (1)"), SqliteError);
 }
 
+// The check at start only reads: a file the engine may only read passes, and a damaged one
+// is named without a change to it. A file a stopped save left half-written is checked as
+// any opening would find it, with the save's journal played back.
+TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
+    const std::string sound = makeTestDatabase(testDatabasePath("check.db"), true);
+    const std::string readOnly = testDatabasePath("check-read-only.db");
+    std::filesystem::copy_file(sound, readOnly);
+    {
+        std::fstream header(readOnly, std::ios::in | std::ios::out | std::ios::binary);
+        header.seekp(18); // the write version: a newer writer made the file
+        header.put(3);
+    }
+    const std::string damaged = testDatabasePath("check-damaged.db");
+    std::filesystem::copy_file(sound, damaged);
+    spoilFirstRow(damaged, "LiquidFamily");
+
+    const std::string stopped = testDatabasePath("check-stopped.db");
+    {
+        SqliteConnection writer = SqliteConnection::openExisting(sound);
+        writer.execute("pragma cache_size = 1"); // pages reach the file before the commit
+        SqliteTransaction save(writer);
+        SqliteStatement insert(writer, "insert into LiquidFamily (LiquidFamilyName) values (?)");
+        for (int i = 0; i < 2000; ++i) {
+            insert.bind(1, "Family " + std::to_string(i)).run();
+            insert.reset();
+        }
+        // What the writer leaves when it is stopped here: the file half-changed and the
+        // journal that takes it back.
+        std::filesystem::copy_file(sound, stopped);
+        std::filesystem::copy_file(sound + "-journal", stopped + "-journal");
+    }
+
+    struct Case {
+        std::string path;
+        DatabaseFault kind;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {sound, DatabaseFault::NoFault, ""},
+        {readOnly, DatabaseFault::NoFault, ""},
+        {damaged, DatabaseFault::NoDatabase, "On tree page 2 cell 0: Extends off end of page"},
+        {stopped, DatabaseFault::NoFault, ""}};
+    for (const Case& c : cases) {
+        const std::string before = fileBytes(c.path);
+        const DatabaseFileFault fault = databaseFileFault(c.path);
+        EXPECT_EQ(fault.kind, c.kind) << c.path;
+        EXPECT_EQ(fault.reason, c.reason) << c.path;
+        EXPECT_FALSE(std::filesystem::exists(c.path + "-journal")) << c.path;
+        if (c.path != stopped) {
+            EXPECT_TRUE(fileBytes(c.path) == before) << c.path << " changed";
+        }
+    }
+    const SqliteConnection played = SqliteConnection::openReader(stopped);
+    SqliteStatement families(played, "select count(*) from LiquidFamily");
+    ASSERT_TRUE(families.step());
+    EXPECT_EQ(families.columnInt64(0), 5) << "as last saved";
+}
+
 } // namespace

@@ -96,12 +96,20 @@ void endEventLoop() {
     }
 }
 
-// A file beside the program that is no database is named, with the reason and the way to
-// the shipped database; the program does not use it, and leaves it as it is.
-QString unusableDatabaseMessage(const std::string& path, const std::string& fault) {
-    return QString("VORN cannot use %1 as its database: %2. To take the shipped database, "
-                   "remove it and build again.")
-        .arg(QString::fromStdString(path), QString::fromStdString(fault));
+// A file where the database should be that the program cannot use is named with the reason,
+// and the program leaves it as it is. Only a file that is no database (or a damaged one) gets
+// the way to the shipped database, which takes whatever it still holds; a file the system
+// keeps from the program now may be whole, so that message advises nothing that removes it.
+QString unusableDatabaseMessage(const std::string& path, const DatabaseFileFault& fault) {
+    const QString head =
+        QString("VORN cannot use %1 as its database: %2. ")
+            .arg(QString::fromStdString(path), QString::fromStdString(fault.reason));
+    if (fault.kind == DatabaseFault::Unavailable) {
+        return head + "Close any other program that uses it, check that you may read and "
+                      "write it, and start VORN again.";
+    }
+    return head + "To take the shipped database, remove it and build again; what it still "
+                  "holds is lost unless you keep a copy.";
 }
 
 void setCaption(QWidget* window, const char* label, const QString& caption) {
@@ -125,7 +133,8 @@ frmMain::StartUp frmMain::Form_Load() {
         oCalculator = std::make_shared<CVornCalculator>();
         sDBPath =
             options_.sDatabasePath.empty() ? databasePathInProgramFolder() : options_.sDatabasePath;
-        if (const std::string fault = databaseFileFault(sDBPath); !fault.empty()) {
+        if (const DatabaseFileFault fault = databaseFileFault(sDBPath);
+            fault.kind != DatabaseFault::NoFault) {
             showCritical(unusableDatabaseMessage(sDBPath, fault));
             return StartUp::NoDatabase;
         }

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 #include <sys/wait.h>
@@ -46,11 +45,6 @@ Outcome run(const std::string& command) {
 
 std::string quoted(const fs::path& p) {
     return "'" + p.string() + "'";
-}
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class ShippedDatabaseTest : public ::testing::Test {
@@ -183,11 +177,11 @@ TEST_F(RealDatabaseTargetTest, KeepsTheFileThatIsThereThoughTheScriptsAreNewer) 
     SqliteConnection::create(database.string()).execute("create table Mine (Note text)");
     // Last written long before the checkout's scripts, as after an update of the checkout.
     fs::last_write_time(database, fs::file_time_type::clock::now() - std::chrono::hours(24 * 3650));
-    const std::string before = bytesOf(database);
+    const std::string before = fileBytes(database);
 
     const Outcome outcome = build();
     ASSERT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_EQ(bytesOf(database), before) << outcome.output;
+    EXPECT_EQ(fileBytes(database), before) << outcome.output;
     EXPECT_NE(outcome.output.find("Kept " + database.string() + " as it is"), std::string::npos)
         << outcome.output;
 }
@@ -214,7 +208,7 @@ TEST_F(RealDatabaseTargetTest, KeepsAndNamesAFileThatIsNoDatabase) {
         if (c.folder) {
             EXPECT_TRUE(fs::is_directory(database));
         } else {
-            EXPECT_EQ(bytesOf(database), c.bytes) << c.reason;
+            EXPECT_EQ(fileBytes(database), c.bytes) << c.reason;
         }
         EXPECT_NE(outcome.output.find("Kept " + database.string() +
                                       " as it is, but it is no database (" + c.reason +
@@ -223,6 +217,40 @@ TEST_F(RealDatabaseTargetTest, KeepsAndNamesAFileThatIsNoDatabase) {
                   std::string::npos)
             << outcome.output;
     }
+}
+
+// A file the build may not read (its rights) may be the user's whole database: the build keeps
+// it, never puts a new one in its place, and its line advises nothing that removes it.
+TEST(ShippedDatabaseStepTest, KeepsAFileItMayNotRead) {
+    const fs::path folder = testDatabasePath("unreadable");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // Root reads any file, so then the step runs as a user without rights, in a folder open
+    // to that user.
+    fs::permissions(folder, fs::perms::all);
+    const fs::path database = folder / "vorn.db";
+    makeTestDatabase(database.string(), true);
+    SqliteConnection::openExisting(database.string())
+        .execute("insert into LiquidFamily (LiquidFamilyName) values ('Mine')");
+    const std::string before = fileBytes(database);
+    fs::permissions(database, fs::perms::none);
+    const std::string withoutRights =
+        ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const Outcome outcome =
+        run(withoutRights + VORN_CMAKE_COMMAND + " -DDATABASE=" + quoted(database) +
+            " -DTOOL=" + quoted(VORN_MAKEDB) + " " +
+            quoted(fs::path("-DSCRIPTS=" + schemaScriptPath() + "|" + sampleDataScriptPath())) +
+            " -DSTAMP=" + quoted(folder / "stamp") + " -P " +
+            quoted(fs::path(VORN_DATABASE_FOLDER) / "ShippedDatabaseStep.cmake"));
+    fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_TRUE(fileBytes(database) == before) << "replaced: " << outcome.output;
+    EXPECT_NE(outcome.output.find("Kept " + database.string() +
+                                  " as it is, but it cannot be read; check that you may read "
+                                  "and write it. VORN cannot use it until then."),
+              std::string::npos)
+        << outcome.output;
+    fs::remove_all(folder);
 }
 
 // A writer of the user's database (the program, or any tool) stopped by SIGKILL in the

@@ -3,6 +3,7 @@
 #include "DatabaseBuilder.h"
 #include "Dialog.h"
 #include "MainWindowFixture.h"
+#include "Sqlite.h"
 #include "Version.h"
 #include "frmAbout.h"
 
@@ -12,7 +13,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -133,14 +133,15 @@ TEST_F(StartUpTest, MissingDatabaseEndsAfterTheGatewaysMessage) {
     EXPECT_EQ(modalShown, std::vector<std::string>{}); // no splash
 }
 
-// Whatever lies where the database should be and is no database: the start names it, tells
-// the way to the shipped database and ends as it does without one; the file stays as it is.
+// Whatever lies where the database should be and is no database, or a damaged one anywhere in
+// its pages: the start names it (a damaged file with the first line of the engine's check),
+// tells the way to the shipped database and what that way costs, and ends as it does without
+// one; the file stays as it is, and the check leaves no journal beside it.
 TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
-    const auto bytesOf = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string whole = bytesOf(dbPath);
+    const std::string whole = fileBytes(dbPath);
+    const std::string changedByte = testDatabasePath("changed-byte.db");
+    std::filesystem::copy_file(dbPath, changedByte);
+    spoilFirstRow(changedByte, "LiquidFamily");
     struct Case {
         const char* file;
         bool folder;
@@ -151,6 +152,11 @@ TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
                           {"noise.db", false, std::string(4096, '\x5a'), "file is not a database"},
                           {"cut-short.db", false, whole.substr(0, whole.size() / 2),
                            "database disk image is malformed"},
+                          // 114 000 of the shipped 114 688 bytes: only the last page is cut.
+                          {"cut-in-last-page.db", false, whole.substr(0, whole.size() - 688),
+                           "Fragmentation of 652 bytes reported as 0 on page 28"},
+                          {"changed-byte.db", false, fileBytes(changedByte),
+                           "On tree page 2 cell 0: Extends off end of page"},
                           {"folder.db", true, "", "it is a folder"}};
     for (const Case& c : cases) {
         const std::string path = testDatabasePath(c.file);
@@ -165,8 +171,9 @@ TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
         EXPECT_EQ(messageTexts(),
                   std::vector<std::string>{"VORN cannot use " + path +
                                            " as its database: " + c.reason +
-                                           ". To take the shipped database, remove it and "
-                                           "build again."})
+                                           ". To take the shipped database, remove it and build "
+                                           "again; what it still holds is lost unless you keep "
+                                           "a copy."})
             << c.file;
         ASSERT_FALSE(messages.messages.empty());
         EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
@@ -174,9 +181,38 @@ TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
         if (c.folder) {
             EXPECT_TRUE(std::filesystem::is_directory(path));
         } else {
-            EXPECT_EQ(bytesOf(path), c.bytes) << c.file;
+            EXPECT_TRUE(fileBytes(path) == c.bytes) << c.file << " changed";
+            EXPECT_FALSE(std::filesystem::exists(path + "-journal")) << c.file;
         }
     }
+}
+
+// A file that another program holds past the busy timeout may be whole: the start names it and
+// the reason, advises nothing that removes it and ends as it does without a database. Once the
+// other program lets go, the same file starts.
+TEST_F(StartUpTest, FileHeldByAnotherProgramIsNamedWithoutTheRemovalAdvice) {
+    const std::string before = fileBytes(dbPath);
+    {
+        SqliteConnection other = SqliteConnection::openExisting(dbPath);
+        other.execute("begin exclusive");
+        EXPECT_EQ(start("1"), StartUp::NoDatabase);
+        other.execute("rollback");
+    }
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"VORN cannot use " + dbPath +
+                                       " as its database: database is locked. Close any other "
+                                       "program that uses it, check that you may read and write "
+                                       "it, and start VORN again."});
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(modalShown.empty()) << "no splash";
+    EXPECT_TRUE(fileBytes(dbPath) == before) << "changed";
+    EXPECT_FALSE(std::filesystem::exists(dbPath + "-journal"));
+
+    window->close();
+    messages.messages.clear();
+    EXPECT_EQ(start("1"), StartUp::Running);
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(StartUpTest, UnreadableSettingTakesTheFailurePath) {
