@@ -60,7 +60,8 @@ else()
 endif()
 if(NOT fault STREQUAL "")
     message("Kept ${DATABASE} as it is, but it is no database (${fault}) and VORN cannot "
-            "use it; to take the shipped database instead, remove it and build again.")
+            "use it; to take the shipped database instead, move it out of its folder and build "
+            "again.")
     return()
 endif()
 
@@ -76,9 +77,10 @@ if("${made}" STREQUAL "")
     # so the notice below comes once, not at every build.
     file(WRITE ${STAMP} ${scriptsHash})
     message("Kept ${DATABASE} as it is (it is your database); to take the shipped database "
-            "instead, remove that file and build again.")
+            "instead, move that file out of its folder and build again (the moved file keeps "
+            "your data).")
 else()
     message("Kept ${DATABASE} as it is (the shipped database scripts have changed since it "
-            "was made); to take the new shipped database instead, remove that file and build "
-            "again.")
+            "was made); to take the new shipped database instead, move that file out of its "
+            "folder and build again (the moved file keeps your data).")
 endif()

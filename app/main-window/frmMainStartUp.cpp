@@ -98,8 +98,9 @@ void endEventLoop() {
 
 // A file where the database should be that the program cannot use is named with the reason,
 // and the program leaves it as it is. Only a file that is no database (or a damaged one) gets
-// the way to the shipped database, which takes whatever it still holds; a file the system
-// keeps from the program now may be whole, so that message advises nothing that removes it.
+// the way to the shipped database, by moving the file aside, never deleting it: a damaged
+// file may still hold much of the user's data. A file the system keeps from the program now
+// may be whole, so that message advises nothing but closing the other program or the rights.
 QString unusableDatabaseMessage(const std::string& path, const DatabaseFileFault& fault) {
     const QString head =
         QString("VORN cannot use %1 as its database: %2. ")
@@ -108,8 +109,8 @@ QString unusableDatabaseMessage(const std::string& path, const DatabaseFileFault
         return head + "Close any other program that uses it, check that you may read and "
                       "write it, and start VORN again.";
     }
-    return head + "To take the shipped database, remove it and build again; what it still "
-                  "holds is lost unless you keep a copy.";
+    return head + "To take the shipped database, move it out of its folder and build again; "
+                  "the moved file keeps what it still holds.";
 }
 
 void setCaption(QWidget* window, const char* label, const QString& caption) {

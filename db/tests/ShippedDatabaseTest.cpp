@@ -106,13 +106,14 @@ TEST_F(ShippedDatabaseTest, IsMadeWhenMissingAndKeptWithTheUsersRowsWhenTheScrip
     EXPECT_NE(rebuild.output.find("Kept " + database.string() +
                                   " as it is (the shipped "
                                   "database scripts have changed since it was made); to take "
-                                  "the new shipped database instead, remove that file and "
-                                  "build again."),
+                                  "the new shipped database instead, move that file out of "
+                                  "its folder and build again (the moved file keeps your "
+                                  "data)."),
               std::string::npos)
         << rebuild.output;
 
-    // Removed by the user: the next build makes the shipped one again, without their row.
-    fs::remove(database);
+    // Moved away by the user: the next build makes the shipped one again, without their row.
+    fs::rename(database, database.string() + ".mine");
     const Outcome fresh = build();
     ASSERT_EQ(fresh.status, 0) << fresh.output;
     EXPECT_EQ(rows("LiquidFamily"), families);
@@ -213,7 +214,7 @@ TEST_F(RealDatabaseTargetTest, KeepsAndNamesAFileThatIsNoDatabase) {
         EXPECT_NE(outcome.output.find("Kept " + database.string() +
                                       " as it is, but it is no database (" + c.reason +
                                       ") and VORN cannot use it; to take the shipped database "
-                                      "instead, remove it and build again."),
+                                      "instead, move it out of its folder and build again."),
                   std::string::npos)
             << outcome.output;
     }
@@ -331,7 +332,7 @@ TEST_F(RealDatabaseTargetTest, DatabaseMadeAfterAWriterWasKilledIsWhole) {
     const fs::path journal = database.string() + "-journal";
     ASSERT_TRUE(fs::exists(journal));
 
-    // The user takes the build's advice: remove the file and build again.
+    // The file goes (the user moved it away, or a crash left it unusable) and the build runs.
     fs::remove(database);
     const Outcome again = build();
     ASSERT_EQ(again.status, 0) << again.output;

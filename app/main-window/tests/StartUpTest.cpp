@@ -171,9 +171,9 @@ TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
         EXPECT_EQ(messageTexts(),
                   std::vector<std::string>{"VORN cannot use " + path +
                                            " as its database: " + c.reason +
-                                           ". To take the shipped database, remove it and build "
-                                           "again; what it still holds is lost unless you keep "
-                                           "a copy."})
+                                           ". To take the shipped database, move it out of its "
+                                           "folder and build again; the moved file keeps what it "
+                                           "still holds."})
             << c.file;
         ASSERT_FALSE(messages.messages.empty());
         EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
