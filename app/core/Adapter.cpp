@@ -269,8 +269,12 @@ bool fillChartFromResultSet(LineChart* chart, const ResultSetPtr& rs, const std:
 void fillPipeNumberCombo(QComboBox* cb, std::int16_t pipeCount) {
     clearCombo(cb);
     for (int i = 0; i < pipeCount; ++i) {
-        addComboItem(cb, QStringLiteral("Pipe n°") + QString::number(i), i, i);
+        addComboItem(cb, pipeNumberText(i), i, i);
     }
+}
+
+QString pipeNumberText(int number) {
+    return QStringLiteral("Pipe n°") + QString::number(number);
 }
 
 void fillUnitCombo(QComboBox* cb) {

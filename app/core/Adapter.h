@@ -63,6 +63,8 @@ bool fillChartFromResultSet(LineChart* chart, const ResultSetPtr& rs, const std:
                             const std::string& yField, const QString& xTitle,
                             const QString& yTitle);
 void fillPipeNumberCombo(QComboBox* cb, std::int16_t pipeCount);
+// The name pipe `number` goes by in the pipe lists: "Pipe n°" and its number.
+QString pipeNumberText(int number);
 void fillUnitCombo(QComboBox* cb);
 
 } // namespace vorn

@@ -23,6 +23,9 @@ namespace {
 // The logo's box on the sheet: 4095 x 495 twips.
 constexpr int kLogoWidthTwips = 4095;
 constexpr int kLogoHeightTwips = 495;
+// The printed sections keep it on the left and on the right, and the pages the text runs
+// on to keep it at the top.
+constexpr double kMargin = 20;
 
 std::unique_ptr<QPagedPaintDevice> systemDefaultPrinter(QWidget*) {
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -96,6 +99,7 @@ SheetControls buildSheet(QDialog* sheet, const std::vector<SheetSection>& sectio
 void printPropertySheet(PrinterDevice& printer, const QString& caption,
                         const std::vector<PrintedSection>& sections, LogoPlace logo) {
     printer.setScaleMode(PrinterDevice::kScaleMillimetres);
+    printer.setTopMargin(kMargin);
     const QImage picture = logoPicture();
     if (!picture.isNull()) {
         const double centre = printer.scaleWidth() / 2;
@@ -116,14 +120,15 @@ void printPropertySheet(PrinterDevice& printer, const QString& caption,
         if (section.text.isEmpty()) {
             continue; // an empty section prints nothing, not even its heading
         }
-        printer.setCurrentX(20);
+        printer.setCurrentX(kMargin);
         printer.setFontBold(true);
         printer.setFontSize(14);
         printer.print(section.heading);
         printer.setFontBold(false);
         printer.setFontSize(10);
         printer.print();
-        printTextLines(printer, wrapTextToPrinter(printer, section.text, 20, 20), 20);
+        printTextLines(printer, wrapTextToPrinter(printer, section.text, kMargin, kMargin),
+                       kMargin);
         printer.print();
         printer.print();
     }

@@ -2,7 +2,7 @@
 // What the two property sheets share: bold section labels over text boxes that the main
 // window fills, the program's logo, and the printed sheet (logo at the top, caption as
 // title, then each non-empty section under its printed heading, wrapped between 20 mm
-// margins).
+// margins; a sheet that runs on to further pages keeps 20 mm at their top).
 #include "PrinterDevice.h"
 
 #include <QString>

@@ -107,7 +107,9 @@ LiquidDatabasePage::LiquidDatabasePage(QWidget* parent) : QWidget(parent) {
     }
     frameLiquidProperty->setVisible(false);
 
-    connect(tvLiquid, &KeyedTree::nodeClicked, this, &LiquidDatabasePage::tvLiquid_NodeClick);
+    // A node chosen by the keys shows in the panel as a clicked one does: the panel, its
+    // buttons and the popup menu speak of the same node.
+    connect(tvLiquid, &KeyedTree::nodeChosen, this, &LiquidDatabasePage::tvLiquid_NodeClick);
     connect(tvLiquid, &KeyedTree::mouseDown, this, &LiquidDatabasePage::tvLiquid_MouseDown);
     connect(addelement, &QAction::triggered, this, [this] { addelement_Click(); });
     connect(deleteelement, &QAction::triggered, this, [this] { deleteelement_Click(); });
@@ -207,8 +209,16 @@ QGroupBox* LiquidDatabasePage::buildViscosityFrame(QWidget* parent) {
 }
 
 bool LiquidDatabasePage::fillLiquidsTree() {
-    return fillTreeView(tvLiquid, readTable("", kTreeTable), "Liquids List", "LiquidFamilyName",
-                        "LiquidName");
+    // The refilled tree shows the node chosen before as chosen again, and the panel keeps
+    // what it showed: a refill is no choice of the user's.
+    const QString chosen = tvLiquid->selectedKey();
+    const bool filled = fillTreeView(tvLiquid, readTable("", kTreeTable), "Liquids List",
+                                     "LiquidFamilyName", "LiquidName");
+    if (QTreeWidgetItem* node = tvLiquid->node(chosen)) {
+        tvLiquid->selectKey(chosen);
+        tvLiquid->scrollToItem(node); // opens its family
+    }
+    return filled;
 }
 
 // --- tree and panel ------------------------------------------------------------------------

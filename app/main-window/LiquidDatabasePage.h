@@ -1,8 +1,8 @@
 #pragma once
 // The "&Liquid Database" tab: the liquids tree with its popup menu "Manage Elements", the
-// panel of the clicked family or liquid, the viscosity type of a liquid with the commands
-// on its viscosity graphs, the property sheets, and the two one-shot refresh timers that
-// the add dialogs and the graph editor switch on after a save.
+// panel of the family or liquid chosen in the tree (by a click or by the keys), the viscosity type
+// of a liquid with the commands on its viscosity graphs, the property sheets, and the two one-shot
+// refresh timers that the add dialogs and the graph editor switch on after a save.
 //
 // Every control keeps its name as objectName(); the public methods are the handlers,
 // connected to the controls' signals, so tests call them directly.
@@ -61,7 +61,7 @@ public:
     void btnTestViscoData_Click();
     void btnViscosityList_Click();
 
-    // The row of the family or liquid last clicked.
+    // The row of the family or liquid last chosen.
     ResultSetPtr selectedElementResultSet() const { return selectedElementResultSet_; }
     // The liquid the panel shows; the graph commands act on it.
     std::optional<std::int32_t> shownLiquidId() const { return shownLiquidId_; }

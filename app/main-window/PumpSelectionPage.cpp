@@ -169,7 +169,8 @@ QWidget* PumpSelectionPage::buildLimitFrame() {
         "The Slip correction factor is used in the calculation of the effective capacity: Q "
         "= Qth - Ql * K (...where K is the slip correction factor...)");
     grid->addWidget(new QLabel("Clearance Class:"), 4, 0);
-    cbClearanceClass_ = new QComboBox;
+    // The stored classes follow "All"; a long one is cut as in every list of stored names.
+    cbClearanceClass_ = new NameComboBox(3);
     cbClearanceClass_->setObjectName("cbClearanceClass");
     fillCombo(cbClearanceClass_, {"All"});
     grid->addWidget(cbClearanceClass_, 4, 1);

@@ -63,6 +63,14 @@ QLineEdit* outputBox(QWidget* parent, const QString& name, const QString& longes
 const QString kLongestNumber = QStringLiteral("0000000000.000000");
 const QString kLongestLambda = QStringLiteral("00.0000000000");
 
+// A control that keeps its place in the layout while hidden, so that showing it moves
+// nothing around it.
+void keepPlaceWhenHidden(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
 QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -125,6 +133,17 @@ void frmPipeSystem::buildBoards() {
     cbDeletePipe->setObjectName("cbDeletePipe");
     cbConsultPipe = new QComboBox(framePipe);
     cbConsultPipe->setObjectName("cbConsultPipe");
+    // The pipe lists take their width from the font, room for the longest pipe name (in
+    // widths of "X", as a list counts its room), and keep it while hidden: showing one
+    // widens neither board nor moves the input frame.
+    const QFontMetrics metrics = cbDeletePipe->fontMetrics();
+    const int x = metrics.horizontalAdvance(QLatin1Char('X'));
+    const int longest = metrics.horizontalAdvance(pipeNumberText(PipeSystemData::kSlots - 1));
+    for (QComboBox* pipes : {cbDeletePipe, cbConsultPipe}) {
+        pipes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        pipes->setMinimumContentsLength((longest + x - 1) / x);
+        keepPlaceWhenHidden(pipes);
+    }
     pipeLayout->addWidget(add, 0, 0);
     pipeLayout->addWidget(remove, 1, 0);
     pipeLayout->addWidget(cbDeletePipe, 1, 1);
@@ -141,9 +160,7 @@ void frmPipeSystem::buildBoards() {
     // The boards keep their own height; the room beside the input frame stays below them.
     layout->setRowStretch(2, 1);
     // The hidden boards keep their place, as in a window laid out once for all its frames.
-    QSizePolicy policy = framePipe->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    framePipe->setSizePolicy(policy);
+    keepPlaceWhenHidden(framePipe);
 }
 
 void frmPipeSystem::buildInputFrame() {
@@ -210,9 +227,7 @@ void frmPipeSystem::buildInputFrame() {
     auto* windowGrid = static_cast<QGridLayout*>(layout());
     windowGrid->addWidget(frameAddPipe, 0, 1, 3, 1);
     windowGrid->setColumnStretch(1, 1);
-    QSizePolicy policy = frameAddPipe->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    frameAddPipe->setSizePolicy(policy);
+    keepPlaceWhenHidden(frameAddPipe);
 
     selectAllOnFocus(txtPipeLength);
     selectAllOnFocus(txtPipeDiameterLength);

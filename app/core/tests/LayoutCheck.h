@@ -2,10 +2,14 @@
 // Checks that a window shows everything it holds at the current font: it fits the screen the
 // program is made for, and no caption, button, box value, list entry or grid cell is cut or
 // elided. Every page of every tab control is looked at in turn. The window must be shown
-// (offscreen is enough), so its layouts have given every control its size.
+// (offscreen is enough), so its layouts have given every control its size. A list of stored
+// names may cut a name longer than the room it keeps, when the name shows whole in its
+// tooltip.
 //
 //     const auto problems = vorn::test::layoutProblems(window);
 //     EXPECT_TRUE(problems.empty()) << vorn::test::joined(problems);
+#include "Controls.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -147,17 +151,23 @@ inline void checkComboBox(std::vector<std::string>& out, const QComboBox* combo)
                                                        QStyle::SC_ComboBoxEditField, combo);
     // The label is drawn one pixel in from either side of the field.
     const int room = field.width() - 2;
-    // A list of stored names (NameComboBox) cuts a long name with "…" and shows it whole in
-    // its tooltip and its open list; names as long as the room it keeps show whole.
+    // A list of stored names (NameComboBox) keeps room for a number of characters: a name
+    // of no more characters shows whole; a longer one may be cut with "…" as long as its
+    // whole name is its entry's tooltip, which the open list shows (and the box shows the
+    // chosen one's), so a shipped name is either read whole or can be.
     const bool names = combo->inherits("vorn::NameComboBox");
     for (int i = 0; i < combo->count(); ++i) {
-        if (names && combo->itemText(i).size() > combo->minimumContentsLength()) {
+        // Every entry, not only the chosen one: any of them may be chosen.
+        const QString name = combo->itemText(i);
+        const int needed = combo->fontMetrics().horizontalAdvance(name);
+        if (needed <= room) {
             continue;
         }
-        // Every entry, not only the chosen one: any of them may be chosen.
-        const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
-        if (needed > room) {
-            report(out, combo, combo->itemText(i), needed, room);
+        if (!names || name.size() <= combo->minimumContentsLength()) {
+            report(out, combo, name, needed, room);
+        } else if (combo->itemData(i, Qt::ToolTipRole).toString() != plainToolTip(name)) {
+            report(out, combo, name + " (cut, without its whole name in its tooltip)", needed,
+                   room);
         }
     }
 }

@@ -5,23 +5,36 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QToolTip>
 
 #include <unordered_set>
+#include <utility>
 
 namespace vorn {
 
 namespace {
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int errIndexOutOfBounds = 35600;
+
+// Whether `index` is one of the rows `start`..`end` under `parent`, or lies inside one.
+bool isWithinRows(QModelIndex index, const QModelIndex& parent, int start, int end) {
+    for (; index.isValid(); index = index.parent()) {
+        if (index.parent() == parent && index.row() >= start && index.row() <= end) {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 KeyedTree::KeyedTree(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &KeyedTree::tellSelection);
     connect(this, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item, int) { emit nodeClicked(keyOf(item)); });
+            [this](QTreeWidgetItem* item, int) { tellClick(item); });
     // Nodes removed by QTreeWidget's own members (clear, takeTopLevelItem, deleting an item)
     // leave the key index too.
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
@@ -33,6 +46,7 @@ KeyedTree::KeyedTree(QWidget* parent) : QTreeWidget(parent) {
 
 KeyedTree::~KeyedTree() {
     disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, &QTreeWidget::itemSelectionChanged, this, nullptr);
 }
 
 void KeyedTree::dropRemovedNodes() {
@@ -112,6 +126,7 @@ QTreeWidgetItem* KeyedTree::currentSelected() const {
 }
 
 void KeyedTree::selectKey(const QString& key) {
+    const QScopedValueRollback<int> quiet(quiet_, quiet_ + 1);
     QTreeWidgetItem* item = node(key);
     if (item == nullptr) {
         clearSelection();
@@ -119,6 +134,35 @@ void KeyedTree::selectKey(const QString& key) {
     }
     setCurrentItem(item);
     item->setSelected(true);
+}
+
+void KeyedTree::tellSelection() {
+    QTreeWidgetItem* item = currentSelected();
+    if (quiet_ > 0 || item == nullptr) {
+        return;
+    }
+    pressChose_ = true;
+    emit nodeChosen(keyOf(item));
+}
+
+// A click on the node that was chosen already chooses it again; a click whose press chose
+// the node was told then.
+void KeyedTree::tellClick(QTreeWidgetItem* item) {
+    if (std::exchange(pressChose_, false)) {
+        return;
+    }
+    emit nodeChosen(keyOf(item));
+}
+
+void KeyedTree::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    // The view would choose the next node in place of a removed one: the removal leaves no
+    // node chosen instead, as the user chose none.
+    if (isWithinRows(currentIndex(), parent, start, end) ||
+        isWithinRows(selectionModel()->selectedIndexes().value(0), parent, start, end)) {
+        const QScopedValueRollback<int> quiet(quiet_, quiet_ + 1);
+        selectionModel()->clear();
+    }
+    QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void KeyedTree::expandNode(const QString& key) {
@@ -138,6 +182,7 @@ void KeyedTree::mousePressEvent(QMouseEvent* event) {
             code = b.code;
         }
     }
+    pressChose_ = false;
     QTreeWidget::mousePressEvent(event);
     emit mouseDown(code, event->position().toPoint());
 }

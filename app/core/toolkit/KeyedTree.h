@@ -4,6 +4,12 @@
 // were added (index 1 = the first node added), and the selected node's key and text are
 // what the menu commands act on. A node whose text the tree's width cuts short ("…") shows
 // its whole text as tooltip.
+//
+// The user chooses a node by clicking it or by moving the selection onto it (arrow keys, a
+// press of any button): either way the tree tells it once (nodeChosen), so that whatever
+// shows the chosen node speaks of the one the menu commands act on. Selections made by the
+// program (selectKey, clearing, removing nodes) are no choice of the user's and are not
+// told; removing the selected node leaves no node selected rather than choosing another.
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -43,14 +49,14 @@ public:
     // collection cannot occur, so the key names the node.
     QString selectedKey() const;
     QString selectedText() const;
-    // Selects the node keyed `key`, or nothing for an unknown key.
+    // Selects the node keyed `key`, or nothing for an unknown key. Not told as a choice.
     void selectKey(const QString& key);
     // Expands the node keyed `key` (its children show, each collapsed).
     void expandNode(const QString& key);
 
 signals:
-    // A node was clicked (selected by the user); carries its key.
-    void nodeClicked(const QString& key);
+    // The user chose a node: clicked it, or moved the selection onto it; carries its key.
+    void nodeChosen(const QString& key);
     // A mouse button went down on the tree; button 1 left, 2 right, 4 middle; position in
     // the tree's viewport.
     void mouseDown(int button, const QPoint& position);
@@ -58,15 +64,22 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     QTreeWidgetItem* currentSelected() const;
+    void tellSelection();
+    void tellClick(QTreeWidgetItem* item);
     // True when the node's text does not fit the room the tree shows it in.
     bool isCutShort(const QModelIndex& index) const;
     void dropRemovedNodes();
 
     std::unordered_map<QString, QTreeWidgetItem*> byKey_;
     std::vector<QTreeWidgetItem*> order_;
+    // While the program selects, a selection change is not the user's choice.
+    int quiet_ = 0;
+    // The press that ends in a click already told the node it selected.
+    bool pressChose_ = false;
 };
 
 } // namespace vorn

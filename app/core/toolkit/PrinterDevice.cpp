@@ -126,12 +126,13 @@ void PrinterDevice::breakPageIfNeeded(double height) {
         if (y_ + height > flow_->bottom + kTolerance) {
             turnFlowPage();
         }
-    } else if (y_ + height > scaleHeight() + kTolerance && y_ > 0) {
-        // The line goes on at the top of the next page where it was to start: a text printed
-        // at a margin keeps its margin there.
+    } else if (y_ + height > scaleHeight() + kTolerance && y_ > topMargin_) {
+        // The line goes on at the top of the next page where it was to start, below the top
+        // margin: a text printed at a margin keeps its margins there.
         const double x = x_;
         newPage();
         x_ = x;
+        y_ = topMargin_;
     }
 }
 

@@ -9,10 +9,11 @@
 // (a transform would scale the fonts a second time).
 //
 // A print that runs past the bottom of the printable area starts a new page by itself and
-// continues at its top, as a line printer does. A print whose pages end with a footer sets
-// a page flow instead: the page then ends where the footer begins, and the print's own
-// page turn finishes it. Only text that is drawn breaks the page: empty lines past the
-// bottom just move the position, so they leave no blank page behind.
+// continues near its top, as a line printer does: below the print's top margin, each line
+// at its own x, so a text printed at margins keeps them there. A print whose pages end
+// with a footer sets a page flow instead: the page then ends where the footer begins, and
+// the print's own page turn finishes it. Only text that is drawn breaks the page: empty
+// lines past the bottom just move the position, so they leave no blank page behind.
 //
 // A rehearsal runs a print without putting anything on paper, so that the print knows how
 // many pages it takes ("Page n/N") before it prints the first.
@@ -53,6 +54,12 @@ public:
     double scaleWidth() const;
     double scaleHeight() const;
 
+    // Where text goes on at the top of a page the print turns by itself, in millimetres
+    // below the top of the printable area; 0 until a print sets it. A print that keeps a
+    // left margin keeps the same one at the top.
+    double topMargin() const { return topMargin_; }
+    void setTopMargin(double mm) { topMargin_ = mm; }
+
     double currentX() const { return x_; }
     void setCurrentX(double x) { x_ = x; }
     double currentY() const { return y_; }
@@ -76,7 +83,7 @@ public:
     // (CurrentX = 0, CurrentY one line lower). Line breaks in the text (CR LF, CR or LF)
     // start further lines at x = 0. print() alone prints an empty line. Without a page flow,
     // a line of text that would pass the bottom of the page starts the next page and prints
-    // at its top, at its own x.
+    // there at the top margin, at its own x.
     void print(const QString& text = {});
 
     // Draws a picture with its top left at (x, y) mm, in its own physical size (from its
@@ -127,6 +134,7 @@ private:
     QFont font_;
     double x_ = 0;
     double y_ = 0;
+    double topMargin_ = 0;
     int pages_ = 0;
     bool ended_ = false;
     bool rehearsing_ = false;

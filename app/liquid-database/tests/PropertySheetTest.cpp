@@ -1,4 +1,4 @@
-// The property sheets show and print the program's logo, keep their margin on every page,
+// The property sheets show and print the program's logo, keep their margins on every page,
 // and print on the default printer when the printer dialog fails for another reason than
 // Cancel.
 #include "PropertySheet.h"
@@ -10,6 +10,7 @@
 #include "frmLiquidFamilyProperty.h"
 #include "frmLiquidProperty.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -68,33 +72,45 @@ TEST_F(PropertySheetTest, PrintsThroughTheChosenPrinterWithTheLogo) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(PropertySheetTest, ASheetOfTwoPagesKeepsItsMarginOnTheSecond) {
-    frmLiquidProperty sheet;
-    sheet.setWindowTitle("Liquid: Water");
+// A sheet too long for one page goes on on the next one with the margins of the first: the
+// text keeps its left margin, and the page keeps as much room above the text as on its left.
+TEST_F(PropertySheetTest, ASheetOfTwoPagesKeepsItsMarginsOnTheSecond) {
     QStringList lines;
     for (int i = 1; i <= 80; ++i) {
-        lines << QString("Note %1 on water").arg(i);
+        lines << QString("Note %1 on this liquid").arg(i);
     }
-    sheet.richtxtGeneralLiquidInformation->setPlainText(lines.join("\r\n"));
-    sheet.show();
-    {
-        PrinterFactoryScope printer(pdfPrinterFactory(pdf));
-        QTest::mouseClick(sheet.btnPrint, Qt::LeftButton);
-    }
-    const std::vector<test::PdfPage> pages = test::pdfWordBoxes(pdf);
-    ASSERT_EQ(pages.size(), 2U);
-    // The left edge of the text: the headings and lines at the margin (the title is centred).
-    const auto leftEdge = [](const test::PdfPage& page) {
-        double left = page.size.width();
-        for (const test::PdfWord& word : page.words) {
-            left = std::min(left, word.box.left());
+    frmLiquidProperty liquid;
+    frmLiquidFamilyProperty family;
+    const std::vector<std::pair<QDialog*, QTextEdit*>> sheets{
+        {&liquid, liquid.richtxtGeneralLiquidInformation},
+        {&family, family.richtxtLiquidFamilyGeneralInformation}};
+    for (const auto& [sheet, box] : sheets) {
+        SCOPED_TRACE(sheet->objectName().toStdString());
+        QFile::remove(pdf);
+        sheet->setWindowTitle("Water");
+        box->setPlainText(lines.join("\r\n"));
+        sheet->show();
+        {
+            PrinterFactoryScope printer(pdfPrinterFactory(pdf));
+            QTest::mouseClick(sheet->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
         }
-        return left;
-    };
-    ASSERT_FALSE(pages[1].words.empty());
-    EXPECT_EQ(pages[1].words[0].text, "Note");
-    EXPECT_NEAR(leftEdge(pages[1]), leftEdge(pages[0]), 0.5); // points
-    EXPECT_TRUE(messages.messages.empty());
+        const std::vector<test::PdfPage> pages = test::pdfWordBoxes(pdf);
+        ASSERT_EQ(pages.size(), 2U);
+        // The edges of the text: the headings and lines at the margin (the title is centred).
+        const auto leftEdge = [](const test::PdfPage& page) {
+            double left = page.size.width();
+            for (const test::PdfWord& word : page.words) {
+                left = std::min(left, word.box.left());
+            }
+            return left;
+        };
+        ASSERT_FALSE(pages[1].words.empty());
+        EXPECT_EQ(pages[1].words[0].text, "Note");
+        EXPECT_NEAR(leftEdge(pages[1]), leftEdge(pages[0]), 0.5); // points
+        // The paper's margins are as wide at the top as on the left.
+        EXPECT_NEAR(pages[1].words[0].box.top(), leftEdge(pages[1]), 3.0);
+        EXPECT_TRUE(messages.messages.empty());
+    }
 }
 
 TEST_F(PropertySheetTest, APdfFileThatCannotBeWrittenWholeIsTold) {

@@ -105,6 +105,55 @@ TEST_F(LiquidDatabasePageTest, FamilyAndLiquidClicksFillThePanel) {
     EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Milk chocolate, molten");
 }
 
+// The node the tree shows as chosen is the one the panel shows, whether the user chose it by
+// a click or by the arrow keys, so that the panel's buttons act on it as the popup menu
+// does. A click shows its node once; the refill after an add keeps the chosen node chosen
+// without a word; a deleted node leaves none chosen.
+TEST_F(LiquidDatabasePageTest, ThePanelFollowsTheNodeChosenByTheKeys) {
+    QString sheet;
+    ModalHookScope hook([&](QDialog& d) { return sheet = d.windowTitle(), 0; });
+    LiquidDatabasePage* p = liquidPage;
+    KeyedTree* tree = p->tvLiquid;
+    clickNode("Root2", Qt::LeftButton); // mineral oils
+    ASSERT_EQ(p->lblLiquidFamilyInfo[0]->text(), "Mineral oils");
+
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->selectedText(), "Food products");
+    EXPECT_EQ(p->lblLiquidFamilyInfo[0]->text(), "Food products");
+    QTest::mouseClick(p->btnMoreFamilyInfo, Qt::LeftButton);
+    EXPECT_EQ(sheet, "Liquid's family: Food products");
+
+    QTest::keyClick(tree, Qt::Key_Right); // opens the family
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->selectedKey(), "Child5");
+    EXPECT_TRUE(shown(p->frameLiquidProperty));
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Milk chocolate, molten");
+    EXPECT_TRUE(shown(p->cbViscosityGraph));
+    QTest::mouseClick(p->btnMoreInfo, Qt::LeftButton);
+    EXPECT_EQ(sheet, "Liquid: Milk chocolate, molten");
+
+    p->tmRefreshGUI_Timer();
+    EXPECT_EQ(tree->selectedKey(), "Child5");
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Milk chocolate, molten");
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), tree->selectedText());
+    EXPECT_TRUE(messages->messages.empty()) << texts().front();
+
+    // A node that cannot be read says so once per click, however the click chose it.
+    tree->addNode("Root2", "ChildX", "Unreadable");
+    clickNode("ChildX", Qt::LeftButton);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Impossible to retrieve data in VORN database"});
+    clickNode("ChildX", Qt::LeftButton);
+    EXPECT_EQ(texts().size(), 2u);
+
+    messages->messages.clear();
+    clickNode("Child1", Qt::RightButton); // water
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Water");
+    chooseFromMenu(p->deleteelement);
+    EXPECT_EQ(tree->selectedKey(), "");
+    EXPECT_EQ(p->lblLiquidInfo[0]->text(), "");
+}
+
 TEST_F(LiquidDatabasePageTest, ViscosityTypeFollowsTheStoredFlag) {
     SqliteConnection db = SqliteConnection::openExisting(dbPath);
     db.execute("insert into Liquid (LiquidId, LiquidFamilyId, LiquidName, IsNewtonian) values "
@@ -160,9 +209,9 @@ TEST_F(LiquidDatabasePageTest, DeletingAFamilyTakesItsLiquidsOutOfTheTree) {
     EXPECT_EQ(pressurePage->cbNonNewtonianLiquid->count(), 0);
 }
 
-// A family deleted through its popup menu takes the liquid the panel shows with it: the
+// A family deleted through its popup menu takes the liquid shown before it with it: the
 // panel then shows nothing of that liquid, not even its graph commands. Deleting another
-// family leaves the panel as it was.
+// family leaves that liquid as it was.
 TEST_F(LiquidDatabasePageTest, DeletingTheShownLiquidsFamilyEmptiesThePanel) {
     int editors = 0;
     ModalHookScope hook([&](QDialog&) { return ++editors, 0; });
@@ -171,11 +220,11 @@ TEST_F(LiquidDatabasePageTest, DeletingTheShownLiquidsFamilyEmptiesThePanel) {
     ASSERT_EQ(p->lblLiquidInfo[0]->text(), "Milk chocolate, molten");
     ASSERT_TRUE(shown(p->btnAddViscosityGraph));
 
-    clickNode("Root2", Qt::RightButton); // mineral oils
+    clickNode("Root2", Qt::RightButton); // mineral oils, which the panel now shows
     chooseFromMenu(p->deleteelement);
     ASSERT_EQ(rowsOf("LiquidFamily", "LiquidFamilyId=2"), -1);
     EXPECT_EQ(p->lblLiquidInfo[0]->text(), "Milk chocolate, molten");
-    EXPECT_TRUE(shown(p->btnAddViscosityGraph));
+    EXPECT_TRUE(p->btnAddViscosityGraph->isVisibleTo(p->frameLiquidProperty));
     EXPECT_EQ(p->shownLiquidId(), 5);
 
     clickNode("Root3", Qt::RightButton); // food products, the chocolate's family
@@ -187,7 +236,7 @@ TEST_F(LiquidDatabasePageTest, DeletingTheShownLiquidsFamilyEmptiesThePanel) {
         EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
     }
     EXPECT_FALSE(shown(p->frameViscosityType));
-    EXPECT_FALSE(shown(p->btnAddViscosityGraph));
+    EXPECT_FALSE(p->btnAddViscosityGraph->isVisibleTo(p->frameLiquidProperty));
     EXPECT_FALSE(p->shownLiquidId().has_value());
     // Nothing is left to add a graph to.
     messages->messages.clear();

@@ -1,14 +1,15 @@
-// Names at the longest the database takes, on a 1280-px screen: a pump family, a sales office
-// and two liquids of 100 characters whose graphs share a name, so the graph lists show each
-// graph with its liquid's name. The windows keep the sizes they have with the sample names,
-// the value boxes beside the lists keep their width, everything stays readable, and an
-// opened list shows its entries whole on the screen.
+// Names at the longest the database takes, on a 1280-px screen: a pump family, a clearance
+// class, a sales office and two liquids of 100 characters whose graphs share a name, so the
+// graph lists show each graph with its liquid's name. The windows keep the sizes they have with the
+// sample names, the value boxes beside the lists keep their width, everything stays readable, and
+// an opened list shows its entries whole on the screen.
 #include "KeyedTree.h"
 #include "LayoutCheck.h"
 #include "LiquidDatabasePage.h"
 #include "MainWindowFixture.h"
 #include "ModalDisplay.h"
 #include "PressureLossPage.h"
+#include "ViewClicks.h"
 #include "frmPumpConfigurator.h"
 #include "frmPumpReport.h"
 
@@ -30,6 +31,8 @@ const QString kOffice =
     QString("Tessaro Pumps and Process Equipment Sales Office ").repeated(3).left(100);
 const QString kGraph = QString("Falling with shear at forty degrees ").repeated(2).left(50);
 const QString kLiquid = QString("Polyoxyethylenesorbitanmonooleate").repeated(4).left(100);
+const QString kClearance =
+    QString("Extra wide clearances for abrasive slurries ").repeated(3).left(100);
 
 std::string sql(const QString& text) {
     return QString("'%1'").arg(QString(text).replace("'", "''")).toStdString();
@@ -47,7 +50,10 @@ struct Sizes {
 class LongNameTest : public MainWindowFixture {
 protected:
     std::string longNameDatabase() const {
-        std::string rows = "INSERT INTO LiquidFamily (LiquidFamilyId, LiquidFamilyName) VALUES "
+        std::string rows = "INSERT INTO ClearanceClass (ClearanceClassId) VALUES (" +
+                           sql(kClearance) +
+                           ");\n"
+                           "INSERT INTO LiquidFamily (LiquidFamilyId, LiquidFamilyName) VALUES "
                            "(900, 'Surfactants');\n"
                            "INSERT INTO TessaroOffice (TessaroOfficeId, TessaroOfficeName) VALUES "
                            "(4, " +
@@ -93,9 +99,10 @@ protected:
         EXPECT_TRUE(problems.empty()) << where << ":\n" << joined(problems);
     }
 
-    // The pressure-loss tab with a shear-dependent liquid of long values, then a pump of the
-    // family in the configurator and its report.
-    Sizes useWindows(const std::string& path, const QString& family, const QString& graph) {
+    // The pressure-loss tab with a shear-dependent liquid of long values, the clearance
+    // class, then a pump of the family in the configurator and its report.
+    Sizes useWindows(const std::string& path, const QString& family, const QString& graph,
+                     const QString& clearance) {
         Sizes sizes;
         EXPECT_EQ(start("1", path), StartUp::Running);
         showActive();
@@ -117,6 +124,13 @@ protected:
 
         window->tabMain()->setCurrentIndex(0);
         openList(find<QComboBox>("cbPumpFamily"));
+        auto* classes = find<QComboBox>("cbClearanceClass");
+        openList(classes);
+        selectComboIndex(classes, classes->findText(clearance));
+        EXPECT_EQ(classes->currentText(), clearance);
+        noProblems(window.get(), "clearance class chosen");
+        EXPECT_EQ(classes->itemText(0), "All");
+        selectComboIndex(classes, 0);
         typeMetricDuty();
         chooseFamily(family);
         page()->btnSearchPump_Click();
@@ -152,9 +166,9 @@ protected:
 } // namespace
 
 TEST_F(LongNameTest, WindowsKeepTheirSizeAndShowLongNamesOnTheScreen) {
-    const Sizes sample = useWindows(dbPath, "Arvik", "Milk chocolate at 40 °C");
+    const Sizes sample = useWindows(dbPath, "Arvik", "Milk chocolate at 40 °C", "A");
     const QString entry = kGraph + " (" + kLiquid.left(99) + "1)";
-    const Sizes named = useWindows(longNameDatabase(), kFamily, entry);
+    const Sizes named = useWindows(longNameDatabase(), kFamily, entry, kClearance);
     ASSERT_EQ(window->pressureLossPage()->cbNonNewtonianLiquid->currentText(), entry);
 
     EXPECT_EQ(named.main, sample.main);
@@ -172,8 +186,10 @@ TEST_F(LongNameTest, WindowsKeepTheirSizeAndShowLongNamesOnTheScreen) {
     KeyedTree* tree = liquids->tvLiquid;
     tree->expandNode("Root900");
     const QRect node = tree->visualItemRect(tree->node("Child901"));
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, node.center());
-    QHelpEvent help(QEvent::ToolTip, node.center(), tree->viewport()->mapToGlobal(node.center()));
+    clickShownPart(tree, node);
+    EXPECT_EQ(liquids->lblLiquidInfo[0]->text(), kLiquid.left(99) + "1");
+    const QPoint resting = shownPart(tree, node).center();
+    QHelpEvent help(QEvent::ToolTip, resting, tree->viewport()->mapToGlobal(resting));
     QApplication::sendEvent(tree->viewport(), &help);
     EXPECT_EQ(QToolTip::text().toStdString(), (kLiquid.left(99) + "1").toStdString());
     selectComboIndex(liquids->cbViscosityGraph, 0);

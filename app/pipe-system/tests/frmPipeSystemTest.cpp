@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <tuple>
 
 namespace vorn::test {
 namespace {
@@ -55,6 +56,30 @@ TEST_F(frmPipeSystemTest, DeletingAPipeRenumbersTheLaterOnes) {
     EXPECT_DOUBLE_EQ(window->pipes().pipeDiameters[1], 0.05);
     EXPECT_EQ(window->cbConsultPipe->count(), 2);
     EXPECT_EQ(window->cbConsultPipe->itemText(1), "Pipe n°1");
+}
+
+// Showing a pipe list moves nothing: both boards keep the width they have without it, and
+// the input frame shows a consulted pipe where it shows a pipe being added.
+TEST_F(frmPipeSystemTest, PipeListsShowWithoutMovingTheBoards) {
+    addPipe("10", "100");
+    const auto* board = control<QGroupBox>(window.get(), "framePipeSystem");
+    const auto places = [&] {
+        layout_detail::settle();
+        return std::tuple{board->width(), window->framePipe->width(), window->frameAddPipe->x()};
+    };
+    const auto adding = places();
+    click("btnConsultPipe");
+    ASSERT_TRUE(window->cbConsultPipe->isVisible());
+    EXPECT_EQ(places(), adding);
+    click("btnDeletePipe");
+    ASSERT_TRUE(window->cbDeletePipe->isVisible());
+    EXPECT_EQ(places(), adding);
+    click("btnConsultPipe");
+    selectComboIndex(window->cbConsultPipe, 0);
+    ASSERT_EQ(window->frameAddPipe->title(), "Pipe Information");
+    EXPECT_EQ(places(), adding);
+    const auto problems = layoutProblems(window.get());
+    EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 // A click into a value box selects its text, so what the user types replaces the value.

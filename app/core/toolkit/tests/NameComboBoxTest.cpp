@@ -1,12 +1,14 @@
 #include "NameComboBox.h"
 
 #include "Controls.h"
+#include "LayoutCheck.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -64,6 +66,26 @@ TEST(NameComboBox, ALongNameKeepsTheWidthAndShowsWholeOnDemand) {
     EXPECT_GE(popup->frameGeometry().width(), screen.width() - 2);
     QTest::keyClick(list->view(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }));
+}
+
+// The layout check lets a list cut a name longer than the room it keeps, but only while the
+// list shows that name whole in its tooltip.
+TEST(NameComboBox, TheLayoutCheckWantsACutNameWholeInItsTooltip) {
+    QWidget window;
+    auto* list = new NameComboBox(16);
+    (new QHBoxLayout(&window))->addWidget(list);
+    fillCombo(list, {"Honey", kLongName}, {1, 2});
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::layoutProblems(&window).empty());
+    {
+        // A list whose entry lost its tooltip without a word.
+        const QSignalBlocker quiet(list->model());
+        list->setItemData(1, QString(), Qt::ToolTipRole);
+    }
+    const auto problems = test::layoutProblems(&window);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("without its whole name in its tooltip"), std::string::npos);
 }
 
 } // namespace

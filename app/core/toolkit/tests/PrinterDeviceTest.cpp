@@ -66,13 +66,19 @@ TEST(PrinterDevice, PrintMovesToTheNextLineAndBreaksPagesPastTheBottom) {
         }
         EXPECT_NEAR(printer.currentY(), line, 1e-9); // continued at the top of page 2
         printer.paintPicture(QImage(96, 48, QImage::Format_RGB32), 0, 100);
+        // A print that keeps a top margin goes on below it.
+        printer.setTopMargin(20);
+        while (printer.pageCount() == 2) {
+            printer.print("Line of a long text");
+        }
+        EXPECT_NEAR(printer.currentY(), 20 + line, 1e-9);
         printer.endDoc();
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
     file.close();
-    EXPECT_EQ(countPages(path), 2);
+    EXPECT_EQ(countPages(path), 3);
 }
 
 TEST(PrinterDevice, PageFlowTurnsThePageBeforeALineWouldPassItsBottom) {
