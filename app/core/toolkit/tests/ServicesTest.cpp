@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -26,17 +27,22 @@
 namespace vorn {
 namespace {
 
-// The settings folder of this test program. The test runner is meant to set XDG_CONFIG_HOME;
-// where it did not, the folder is set here, before the first settings access, so the user's
-// own settings are never touched.
+// The settings folder of this test process. ctest runs the tests of this program side by
+// side, each in a process of its own: the process id keeps their settings files apart. The
+// folder lies below the test runner's temporary folder, so the user's own settings are never
+// touched; without one there is no folder and the tests stop.
 QString testConfigFolder() {
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-        const QString tmp = qEnvironmentVariable("VORN_TEST_TMP");
-        if (!tmp.isEmpty()) {
-            qputenv("XDG_CONFIG_HOME", (tmp + "/config").toLocal8Bit());
-        }
+    QString base = qEnvironmentVariable("VORN_TEST_TMP");
+    if (base.isEmpty()) {
+        base = qEnvironmentVariable("XDG_CONFIG_HOME");
     }
-    return qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty()) {
+        return {};
+    }
+    const QString folder =
+        QString("%1/settings-%2").arg(base).arg(QCoreApplication::applicationPid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    return folder;
 }
 
 TEST(Settings, RoundTripInTheUsersIniFileAndThroughTheHook) {
