@@ -319,6 +319,14 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
     return false;
 }
 
+void showResult(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
+    if (txtSI->text().isEmpty()) {
+        txtValue->clear();
+    } else {
+        convertFromSI(txtValue, cbUnit, txtSI, density);
+    }
+}
+
 bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
                             double density) {
     if (txtSI->text().isEmpty()) {

@@ -131,8 +131,14 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
 inline bool showInChosenUnit(const ValueField& field, double density) {
     return showInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density);
 }
-// The same for a field a calculation fills, which may not have run yet: an empty twin leaves
-// the box empty under the unit just chosen.
+// A field a calculation fills, which may not have run yet: an empty twin empties the box,
+// any other is shown by convertFromSI.
+void showResult(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+inline void showResult(const ValueField& field, double density) {
+    showResult(field.txtValue, field.cbUnit, field.txtSI, density);
+}
+// The click handling of such a field's unit combo: an empty twin leaves the box empty under
+// the unit just chosen.
 bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
                             double density);
 inline bool showResultInChosenUnit(const ValueField& field, double density) {

@@ -63,24 +63,14 @@ void PressureLossPage::staticTwinChange(const ValueField& stat, const ValueField
 
 void PressureLossPage::dynamicTwinChange(const ValueField& stat, const ValueField& dyn,
                                          const ValueField& total) {
+    showResult(dyn, liquidDensity());
     if (dyn.txtSI->text().isEmpty()) {
-        dyn.txtValue->clear();
         return;
     }
-    convertFromSI(dyn.txtValue, dyn.cbUnit, dyn.txtSI, liquidDensity());
     if (stat.txtSI->text().isEmpty()) {
         stat.txtSI->setText(QStringLiteral("0"));
     }
     total.txtSI->setText(numberText(twinValue(dyn.txtSI) + twinValue(stat.txtSI)));
-}
-
-// Fields filled by the pipe-system windows: an empty twin empties the shown box.
-void PressureLossPage::showOrEmpty(const ValueField& field) {
-    if (field.txtSI->text().isEmpty()) {
-        field.txtValue->clear();
-    } else {
-        convertFromSI(field.txtValue, field.cbUnit, field.txtSI, liquidDensity());
-    }
 }
 
 void PressureLossPage::txtStaticInletPressureSI_Change() {
@@ -102,11 +92,11 @@ void PressureLossPage::txtTotalOutletPressureSI_Change() {
     convertFromSI(totalOutlet.txtValue, totalOutlet.cbUnit, totalOutlet.txtSI, liquidDensity());
 }
 void PressureLossPage::txtInletDropPressureSI_Change() {
-    showOrEmpty(inletDrop);
+    showResult(inletDrop, liquidDensity());
     inletDropComputed_ = true;
 }
 void PressureLossPage::txtOutletDropPressureSI_Change() {
-    showOrEmpty(outletDrop);
+    showResult(outletDrop, liquidDensity());
     outletDropComputed_ = true;
 }
 

@@ -288,7 +288,7 @@ void PressureLossPage::txtLiquidDensitySI_Change() {
 void PressureLossPage::showResultsAtDensity() {
     for (const ValueField* result : {&inletDrop, &outletDrop, &dynamicInlet, &dynamicOutlet,
                                      &totalInlet, &totalOutlet, &differentialPressure}) {
-        showOrEmpty(*result);
+        showResult(*result, liquidDensity());
     }
 }
 

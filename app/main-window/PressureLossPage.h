@@ -101,7 +101,6 @@ private:
                           const vorn::ValueField& total);
     void dynamicTwinChange(const vorn::ValueField& stat, const vorn::ValueField& dyn,
                            const vorn::ValueField& total);
-    void showOrEmpty(const vorn::ValueField& field);
     void showResultsAtDensity();
     void openPipeSystem(bool inlet);
     void clearDropFlags();

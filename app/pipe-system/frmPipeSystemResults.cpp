@@ -87,20 +87,11 @@ void frmPipeSystem::clearResults() {
 
 // A row shows its SI values in the units chosen beside them; an empty value empties the box.
 void frmPipeSystem::showResultRow(int k) {
-    ResultRow& row = results[static_cast<size_t>(k)];
-    if (row.txtEquivalentPipeLengthSI->text().isEmpty()) {
-        row.txtEquivalentPipeLength->clear();
-    } else {
-        convertFromSI(row.txtEquivalentPipeLength, row.cbEquivalentPipeLength,
-                      row.txtEquivalentPipeLengthSI, 0);
-    }
-    if (row.txtPressureSI->text().isEmpty()) {
-        row.txtPressure->clear();
-    } else {
-        // Metres of liquid column need the liquid's density.
-        convertFromSI(row.txtPressure, row.cbPressure, row.txtPressureSI,
-                      mainTwin("txtLiquidDensitySI"));
-    }
+    const ResultRow& row = results[static_cast<size_t>(k)];
+    showResult(row.txtEquivalentPipeLength, row.cbEquivalentPipeLength,
+               row.txtEquivalentPipeLengthSI, 0);
+    // Metres of liquid column need the liquid's density.
+    showResult(row.txtPressure, row.cbPressure, row.txtPressureSI, mainTwin("txtLiquidDensitySI"));
 }
 
 void frmPipeSystem::showEvent(QShowEvent* event) {
