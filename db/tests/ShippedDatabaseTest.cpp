@@ -223,12 +223,25 @@ TEST_F(RealDatabaseTargetTest, KeepsAndNamesAFileThatIsNoDatabase) {
 // A file the build may not read (its rights) may be the user's whole database: the build keeps
 // it, never puts a new one in its place, and its line advises nothing that removes it.
 TEST(ShippedDatabaseStepTest, KeepsAFileItMayNotRead) {
-    const fs::path folder = testDatabasePath("unreadable");
+    // Root reads any file, so then the step runs as a user without rights. That user must
+    // reach the step and the scripts it hashes, which the checkout and the build may not let
+    // it (a clone in a private temporary folder): they are copied into a folder of the
+    // system's temporary folder, open to every user.
+    const fs::path folder =
+        fs::temp_directory_path() / ("vorn-unreadable-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    // Root reads any file, so then the step runs as a user without rights, in a folder open
-    // to that user.
     fs::permissions(folder, fs::perms::all);
+    const auto copied = [&](const fs::path& file) {
+        const fs::path copy = folder / file.filename();
+        fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        return copy;
+    };
+    const fs::path step = copied(fs::path(VORN_DATABASE_FOLDER) / "ShippedDatabaseStep.cmake");
+    const fs::path schema = copied(schemaScriptPath());
+    const fs::path data = copied(sampleDataScriptPath());
     const fs::path database = folder / "vorn.db";
     makeTestDatabase(database.string(), true);
     SqliteConnection::openExisting(database.string())
@@ -240,9 +253,8 @@ TEST(ShippedDatabaseStepTest, KeepsAFileItMayNotRead) {
     const Outcome outcome =
         run(withoutRights + VORN_CMAKE_COMMAND + " -DDATABASE=" + quoted(database) +
             " -DTOOL=" + quoted(VORN_MAKEDB) + " " +
-            quoted(fs::path("-DSCRIPTS=" + schemaScriptPath() + "|" + sampleDataScriptPath())) +
-            " -DSTAMP=" + quoted(folder / "stamp") + " -P " +
-            quoted(fs::path(VORN_DATABASE_FOLDER) / "ShippedDatabaseStep.cmake"));
+            quoted(fs::path("-DSCRIPTS=" + schema.string() + "|" + data.string())) +
+            " -DSTAMP=" + quoted(folder / "stamp") + " -P " + quoted(step));
     fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_TRUE(fileBytes(database) == before) << "replaced: " << outcome.output;
