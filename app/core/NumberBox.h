@@ -27,6 +27,18 @@ QString boxRefusalMessage(TextRefusal refusal, const QString& caption);
 // its caption; nullopt when the text reads as a number the box takes under `sign`.
 std::optional<QString> boxRefusal(const QLineEdit* box, SignRule sign);
 
+// The refusal of a field whose unit needs the density while there is none: the calculator
+// could not convert the box's number and left the twin at 0, so the box shows a value the
+// field does not hold. It names the box and the density box, whose number brings the value
+// back. A box showing 0 holds 0 in every unit and is taken. nullopt when the field holds what
+// it shows.
+std::optional<QString> densityRefusal(const ValueField& field, double density,
+                                      const QLineEdit* densityBox);
+
+// True when the field holds the value its box shows; otherwise the refusal is shown as an
+// information message, the focus goes to the density box and the result is false.
+bool confirmFieldDensity(const ValueField& field, double density, QLineEdit* densityBox);
+
 // True when the box's text reads as a number it takes; otherwise the refusal is shown as an
 // information message, the focus goes to the box and the result is false.
 bool confirmBoxNumber(QLineEdit* box, SignRule sign);

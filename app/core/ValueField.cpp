@@ -260,10 +260,22 @@ void convertToSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, doubl
 
 namespace {
 
-// The first entry of a unit list that shows its quantity without a density; -1 for none.
-int firstUnitWithoutDensity(const QComboBox* cbUnit, const std::string& quantity) {
+constexpr const char* kStartUnit = "vornStartUnit";
+
+bool showsWithoutDensity(const QComboBox* cbUnit, const std::string& quantity, int index) {
+    return index >= 0 && index < cbUnit->count() &&
+           !unitNeedsDensity(*oCalculator, quantity, cbUnit->itemText(index).toStdString());
+}
+
+// Where a figure goes when its unit can no longer show it: the unit the field starts in, as
+// the user knows it from the first start, when it needs no density; otherwise the first entry
+// of the list that shows its quantity without one; -1 for none.
+int unitWithoutDensity(const QComboBox* cbUnit, const std::string& quantity) {
+    if (showsWithoutDensity(cbUnit, quantity, startUnit(cbUnit))) {
+        return startUnit(cbUnit);
+    }
     for (int i = 0; i < cbUnit->count(); ++i) {
-        if (!unitNeedsDensity(*oCalculator, quantity, cbUnit->itemText(i).toStdString())) {
+        if (showsWithoutDensity(cbUnit, quantity, i)) {
             return i;
         }
     }
@@ -271,6 +283,16 @@ int firstUnitWithoutDensity(const QComboBox* cbUnit, const std::string& quantity
 }
 
 } // namespace
+
+void setStartUnit(QComboBox* cbUnit, int index) {
+    cbUnit->setProperty(kStartUnit, index);
+}
+
+int startUnit(const QComboBox* cbUnit) {
+    bool known = false;
+    const int index = cbUnit->property(kStartUnit).toInt(&known);
+    return known ? index : -1;
+}
 
 bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
     if (txtSI->text().isEmpty()) {
@@ -282,7 +304,7 @@ bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, dou
     const std::string quantity = unitOf(cbUnit).quantity;
     auto text = unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unitOf(cbUnit).unit, density);
     if (!text && unitLacksDensity(*oCalculator, quantity, unitOf(cbUnit).unit, density)) {
-        const int unit = firstUnitWithoutDensity(cbUnit, quantity);
+        const int unit = unitWithoutDensity(cbUnit, quantity);
         if (unit >= 0) {
             setComboIndexQuietly(cbUnit, unit);
             text =

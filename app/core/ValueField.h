@@ -115,11 +115,16 @@ inline bool checkPositive(const char* s) {
 }
 void applyDecimalSeparator(QLineEdit* txt);
 void convertToSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+// The unit a field starts in under the measurement system, which a figure falls back to when
+// its unit can no longer show it; -1 when the program chose none for the list.
+void setStartUnit(QComboBox* cbUnit, int index);
+int startUnit(const QComboBox* cbUnit);
 // The twin shown in the box, as a value the program wrote or shows again. Where the combo's
 // unit needs a density the field has not (the density went to 0 since) and the value is not
-// 0, the list moves, without its click handling, to its first unit that needs none and the
-// value is shown there: a box never keeps the figure of an older value. Returns false, with
-// the box as it was, only when no unit of the list can show the value (an unknown unit).
+// 0, the list moves, without its click handling, to the field's start unit when that one needs
+// no density, else to its first unit that needs none, and the value is shown there: a box
+// never keeps the figure of an older value. Returns false, with the box as it was, only when
+// no unit of the list can show the value (an unknown unit).
 bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
 // The click handling of a unit combo: the field shown again in the unit just chosen. A unit
 // the user chooses that needs a density while the field has none (whatever the value) brings

@@ -251,6 +251,13 @@ void PressureLossPage::btnCalculateDifferentialPressure_Click() {
             return;
         }
     }
+    // A static pressure typed in metres of liquid while there is no density holds no value:
+    // the totals would carry a 0 the boxes do not show.
+    for (const ValueField* field : {&staticInlet, &staticOutlet}) {
+        if (!confirmFieldDensity(*field, liquidDensity(), liquidDensityField.txtValue)) {
+            return;
+        }
+    }
     if (!(inletDropComputed_ && outletDropComputed_) &&
         !askYesNo("You're going to calculate the differential pressure.\nHowever, you've defined "
                   "some input parameters without launching the process of pressure drop "

@@ -46,23 +46,28 @@ double boxNumber(const QLineEdit* box) {
 // longer sees; the search refuses to run on it instead of listing pumps for a hidden duty,
 // and names the box. The density is among them: the search does not read it, but a listed
 // pump hands it to the configurator and its report. A lone "-", which a temperature box lets
-// stand while its digits are to come, is no number to search with.
+// stand while its digits are to come, is no number to search with. A box in a unit that needs
+// the density while there is none holds no value either: the search names it and the density
+// box, where the user gives what the value lacks.
 std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox() const {
     struct Read {
         QLineEdit* box;
         SignRule sign;
         bool emptyIsNoLimit;
+        QComboBox* unitNeedingDensity;
+        QLineEdit* twin;
     };
     const Read read[] = {
-        {txtInputFlow_, SignRule::NotNegative, false},
-        {txtInputPressure_, SignRule::NotNegative, false},
-        {txtMaxTemperature_, SignRule::Any, false},
-        {txtInputDensity_, SignRule::NotNegative, false},
-        {txtInputDynamicViscosity_, SignRule::NotNegative, false},
-        {txtMaxNpshrPressure_, SignRule::NotNegative, true},
-        {txtMaxVelocitySpeed_, SignRule::NotNegative, true},
-        {txtMaxParticleLength_, SignRule::NotNegative, true},
-        {txtSlipCorrectionFactor_, SignRule::Any, false},
+        {txtInputFlow_, SignRule::NotNegative, false, nullptr, nullptr},
+        {txtInputPressure_, SignRule::NotNegative, false, cbInputPressure_, txtInputPressureSI_},
+        {txtMaxTemperature_, SignRule::Any, false, nullptr, nullptr},
+        {txtInputDensity_, SignRule::NotNegative, false, nullptr, nullptr},
+        {txtInputDynamicViscosity_, SignRule::NotNegative, false, cbInputDynamicViscosity_,
+         txtInputDynamicViscositySI_},
+        {txtMaxNpshrPressure_, SignRule::NotNegative, true, nullptr, nullptr},
+        {txtMaxVelocitySpeed_, SignRule::NotNegative, true, nullptr, nullptr},
+        {txtMaxParticleLength_, SignRule::NotNegative, true, nullptr, nullptr},
+        {txtSlipCorrectionFactor_, SignRule::Any, false, nullptr, nullptr},
     };
     for (const Read& r : read) {
         if (r.emptyIsNoLimit && r.box->text().isEmpty()) {
@@ -70,6 +75,13 @@ std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox
         }
         if (std::optional<QString> refusal = boxRefusal(r.box, r.sign)) {
             return std::make_pair(r.box, *std::move(refusal));
+        }
+        if (r.unitNeedingDensity == nullptr) {
+            continue;
+        }
+        if (std::optional<QString> refusal = densityRefusal(
+                {r.box, r.unitNeedingDensity, r.twin}, dutyDensity(), txtInputDensity_)) {
+            return std::make_pair(txtInputDensity_, *std::move(refusal));
         }
     }
     return std::nullopt;
@@ -226,6 +238,7 @@ std::unique_ptr<frmPumpConfigurator> PumpSelectionPage::preparePumpConfigurator(
         {frm->cbInputPressure, cbInputPressure_},
         {frm->cbMaxTemperature, cbMaxTemperature_}};
     for (const auto& [target, source] : units) {
+        setStartUnit(target, startUnit(source));
         skipErrors([&] { selectComboIndex(target, source->currentIndex()); });
     }
     return frm;

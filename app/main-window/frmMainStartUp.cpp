@@ -11,6 +11,7 @@
 #include "PumpSelectionPage.h"
 #include "SkipErrors.h"
 #include "Sqlite.h"
+#include "ValueField.h"
 #include "Version.h"
 #include "ViscosityGraphList.h"
 #include "frmSplash.h"
@@ -203,8 +204,10 @@ void frmMain::selectDefaultUnits() {
     // selected unit. A list too short for its position keeps no selection.
     for (const DefaultUnit& unit : kDefaultUnits) {
         skipErrors([&] {
-            selectComboIndex(control<QComboBox>(this, unit.combo),
-                             iMeasurementSystem == kMetric ? unit.metric : unit.us);
+            auto* combo = control<QComboBox>(this, unit.combo);
+            const int index = iMeasurementSystem == kMetric ? unit.metric : unit.us;
+            setStartUnit(combo, index);
+            selectComboIndex(combo, index);
         });
     }
 }

@@ -32,6 +32,6 @@ function(vorn_mw2_finish)
     # Inside the started main window, with its own fixture.
     vorn_add_test(NAME mainwindow_pressure_road_tests GUI
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/PressureLossMainWindowTest.cpp
-        LIBS Vorn::mainwindow Vorn::testdb Vorn::dbbuild Vorn::pumpformulas)
+        LIBS Vorn::mainwindow Vorn::testdb Vorn::dbbuild Vorn::pumpformulas Vorn::layoutcheck)
 endfunction()
 cmake_language(DEFER CALL vorn_mw2_finish)

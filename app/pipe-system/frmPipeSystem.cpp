@@ -7,6 +7,7 @@
 #include "ScreenPlacement.h"
 #include "SelectAllOnFocus.h"
 #include "SkipErrors.h"
+#include "ValueField.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -344,7 +345,10 @@ void frmPipeSystem::initializePipeSystemForm() {
         const bool us = iMeasurementSystem == 2;
         for (ResultRow& row : results) {
             skipErrors([&] { setComboIndexQuietly(row.cbEquivalentPipeLength, us ? 2 : 0); });
-            skipErrors([&] { setComboIndexQuietly(row.cbPressure, us ? 2 : 0); });
+            skipErrors([&] {
+                setStartUnit(row.cbPressure, us ? 2 : 0);
+                setComboIndexQuietly(row.cbPressure, us ? 2 : 0);
+            });
             skipErrors([&] { setComboIndexQuietly(row.cbVelocity, us ? 1 : 0); });
         }
     }

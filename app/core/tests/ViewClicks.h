@@ -6,6 +6,7 @@
 // click, so a layout that is still giving out its sizes cannot move the item away from it.
 // The mouse rests on the same part to read the item's tooltip.
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,20 @@ inline void clickShownPart(QAbstractItemView* view, const QRect& item,
     const QRect shown = shownPart(view, item);
     ASSERT_FALSE(shown.isEmpty()) << "the item is out of sight";
     QTest::mouseClick(view->viewport(), button, {}, shown.center(), delay);
+}
+
+// Opens a list with a click and clicks the entry that reads `text`, as the user chooses.
+inline void chooseByClicks(QComboBox* list, const QString& text) {
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible()) << "the list did not open";
+    const QModelIndex entry = view->model()->index(list->findText(text), 0);
+    ASSERT_TRUE(entry.isValid()) << text.toStdString();
+    view->scrollTo(entry);
+    const QPoint at = view->visualRect(entry).center();
+    QTest::mouseMove(view->viewport(), at); // the pointer goes to the entry first
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(view->isVisible());
 }
 
 } // namespace vorn::test

@@ -1,6 +1,7 @@
 // The liquid-database and pressure-loss tabs inside the started main window: what start-up
 // leaves in them and how they reach the duty of the pump-selection tab.
 #include "MainWindowFixture.h"
+#include "ViewClicks.h"
 
 #include "KeyedTree.h"
 #include "LiquidDatabasePage.h"
@@ -35,6 +36,14 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
         }
         return frm;
+    }
+    // The window started in a measurement system, shown on the pressure-loss tab.
+    PressureLossPage* startOnPressureLossTab(const QString& system) {
+        EXPECT_EQ(start(system), ::frmMain::StartUp::Running);
+        showActive();
+        QTabBar* tabs = window->tabMain()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        return window->pressureLossPage();
     }
 };
 
@@ -81,20 +90,6 @@ TEST_F(PressureLossMainWindowTest, LiquidAndDifferentialPressureBecomeTheDuty) {
     p->btnInletPipeSystem_Click();
     EXPECT_EQ(shown, frmInletPipeSystem.data());
     EXPECT_EQ(p->inletDrop.txtSI->text(), "0");
-}
-
-// Opens a list with a click and clicks the entry that reads `text`, as the user chooses.
-void chooseByClicks(QComboBox* list, const QString& text) {
-    QTest::mouseClick(list, Qt::LeftButton);
-    QAbstractItemView* view = list->view();
-    ASSERT_TRUE(view->isVisible()) << "the list did not open";
-    const QModelIndex entry = view->model()->index(list->findText(text), 0);
-    ASSERT_TRUE(entry.isValid()) << text.toStdString();
-    view->scrollTo(entry);
-    const QPoint at = view->visualRect(entry).center();
-    QTest::mouseMove(view->viewport(), at); // the pointer goes to the entry first
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_FALSE(view->isVisible());
 }
 
 QStringList entries(const QComboBox* list) {
@@ -295,15 +290,12 @@ TEST_F(PressureLossMainWindowTest, AUnitThatNeedsTheDensityIsRefusedWithoutIt) {
 }
 
 // A result the program shows in metres of liquid is the figure of its value at the density
-// of now: shown again when the density changes, and, once there is no density, in the first
-// unit of its list that needs none, so no box keeps the figure of an older value. The values
-// behind the figures stay as they were.
+// of now: shown again when the density changes, and, once there is no density, in the unit
+// the field starts in (bar), or the first unit of its list that needs none where the field
+// starts in metres (the inlet drop: Pa), so no box keeps the figure of an older value. The
+// values behind the figures stay as they were.
 TEST_F(PressureLossMainWindowTest, AResultShownAsALiquidColumnFollowsTheDensity) {
-    ASSERT_EQ(start("1"), ::frmMain::StartUp::Running);
-    showActive();
-    QTabBar* tabs = window->tabMain()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-    PressureLossPage* p = window->pressureLossPage();
+    PressureLossPage* p = startOnPressureLossTab("1");
     selectComboIndex(p->liquidViscosity.cbUnit, p->liquidViscosity.cbUnit->findText("cSt"));
     typeInto(p->liquidDensityField.txtValue, "1000");
     p->inletDrop.txtSI->setText("1458779"); // as the inlet pipe system delivers it, in "m"
@@ -330,15 +322,60 @@ TEST_F(PressureLossMainWindowTest, AResultShownAsALiquidColumnFollowsTheDensity)
     EXPECT_EQ(p->dynamicInlet.txtValue->text(), "2");
 
     typeInto(p->liquidDensityField.txtValue, "0");
+    const char* fallback[] = {"Pa", "bar", "bar"};
+    const double perPascal[] = {1, 1e-5, 1e-5};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(results[i]->cbUnit->currentText(), "Pa");
+        EXPECT_EQ(results[i]->cbUnit->currentText(), fallback[i]);
         EXPECT_EQ(results[i]->txtSI->text(), twins[i]);
-        EXPECT_EQ(results[i]->txtValue->text().toStdString(), unitValueText(twins[i].toDouble()));
+        EXPECT_EQ(results[i]->txtValue->text().toStdString(),
+                  unitValueText(twins[i].toDouble() * perPascal[i]));
     }
     // A later result without a density arrives in the unit its box now shows.
     p->dynamicInlet.txtSI->setText("20000");
-    EXPECT_EQ(p->dynamicInlet.txtValue->text(), "20000");
+    EXPECT_EQ(p->dynamicInlet.txtValue->text(), "0.2");
+}
+
+// In US units a figure that loses its density falls back to PSI, the unit its field starts
+// in, not to the first unit of its list.
+TEST_F(PressureLossMainWindowTest, AFigureWithoutTheDensityFallsBackToTheFieldsStartUnit) {
+    PressureLossPage* p = startOnPressureLossTab("2");
+    typeInto(p->liquidDensityField.txtValue, "1");
+    p->dynamicInlet.txtSI->setText("199948");
+    ASSERT_EQ(p->dynamicInlet.cbUnit->currentText(), "PSI");
+    chooseByClicks(p->dynamicInlet.cbUnit, "m");
+    ASSERT_EQ(p->dynamicInlet.cbUnit->currentText(), "m");
+    typeInto(p->liquidDensityField.txtValue, "0");
+    EXPECT_EQ(p->dynamicInlet.cbUnit->currentText(), "PSI");
+    EXPECT_EQ(p->dynamicInlet.txtSI->text(), "199948");
+    EXPECT_EQ(p->dynamicInlet.txtValue->text().toStdString(),
+              unitValueText(oCalculator->SIToUnit(199948, "pressure", "PSI", 0)));
+}
+
+// A static pressure in metres of liquid holds no value once there is no density: the
+// differential pressure is not worked out from it, and the message names the box and the
+// density box, which takes the focus. With the density given again the calculation runs.
+TEST_F(PressureLossMainWindowTest, ADifferentialPressureNeedsTheDensityOfAStaticPressureInMetres) {
+    PressureLossPage* p = startOnPressureLossTab("1");
+    typeInto(p->liquidDensityField.txtValue, "1000");
+    typeInto(p->staticInlet.txtValue, "1");
+    chooseByClicks(p->staticOutlet.cbUnit, "m");
+    typeInto(p->staticOutlet.txtValue, "30");
+    typeInto(p->liquidDensityField.txtValue, "0");
+    const QString before = p->differentialPressure.txtSI->text();
+    messages.messages.clear();
+    QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton);
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"The value in \"Static Outlet Pressure\" is in m, which "
+                                       "needs the density.\nPlease enter the density in "
+                                       "\"Liquid's Density\"."});
+    EXPECT_EQ(p->differentialPressure.txtSI->text(), before);
+    EXPECT_EQ(QApplication::focusWidget(), p->liquidDensityField.txtValue);
+
+    typeInto(p->liquidDensityField.txtValue, "1000");
+    messages.messages.clear();
+    QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton);
+    EXPECT_NE(p->differentialPressure.txtSI->text(), before);
 }
 
 } // namespace

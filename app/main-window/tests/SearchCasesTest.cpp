@@ -2,11 +2,15 @@
 // list.
 #include "ExpectedPumpList.h"
 #include "MainWindowFixture.h"
+#include "PressureLossPage.h"
 #include "TypedTexts.h"
+#include "ViewClicks.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -277,4 +281,104 @@ TEST_F(SearchCasesTest, FamilyIdsBeyond16Bits) {
     EXPECT_EQ(search(), 1);
     EXPECT_EQ(list()->textMatrix(1, 1), "70001");
     EXPECT_EQ(list()->textMatrix(1, 2), "WD-100");
+}
+
+// A value whose unit needs the density holds none while there is no density: the calculator
+// says so and leaves the twin at 0 while the box keeps the number. "Search Pumps ..." then
+// lists nothing and names the box and the density box, which takes the focus; once a
+// density is given again the box's number is converted with it and the search lists the
+// pumps of that value, as before the density went.
+TEST_F(SearchCasesTest, AValueWhoseUnitNeedsTheDensityIsNoValueWithoutOne) {
+    showActive();
+    auto* searchButton = find<QPushButton>("btnSearchPump");
+    PressureLossPage* loss = window->pressureLossPage();
+    QTabBar* tabs = window->tabMain()->tabBar();
+    auto showTab = [&](int tab) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    };
+    // The duty's value in a unit that needs the density, given at a density of 1000.
+    auto typedIn = [this](const char* name, const char* unit, const char* value) {
+        return [=, this] {
+            chooseByClicks(find<QComboBox>(("cb" + std::string(name)).c_str()), unit);
+            enterText(box(("txt" + std::string(name)).c_str()), value, messages);
+        };
+    };
+    // The differential pressure worked out on the pressure-loss tab in metres of liquid,
+    // which the duty's pressure takes in the same unit.
+    auto carried = [&] {
+        showTab(2);
+        enterText(loss->liquidDensityField.txtValue, "1000", messages);
+        chooseByClicks(loss->differentialPressure.cbUnit, "m");
+        enterText(loss->staticInlet.txtValue, "1", messages);
+        enterText(loss->staticOutlet.txtValue, "4", messages);
+        QTest::mouseClick(loss->btnCalculateDifferentialPressure, Qt::LeftButton);
+        showTab(0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> give;
+        const char* caption;
+        const char* unit;
+        std::vector<std::string> needsDensity; // the calculator's when the density goes
+        QLineEdit* densityBox;    // where the density is taken away and given again
+    };
+    const char* viscosity = "Cannot compute value of viscosity because density has not been "
+                            "specified";
+    const char* pressure = "Cannot compute value of pressure unit because density has not "
+                           "been specified";
+    const Case cases[] = {
+        {"viscosity in cSt", typedIn("InputDynamicViscosity", "cSt", "1000"),
+         "Liquid's viscosity", "cSt", {viscosity}, box("txtInputDensity")},
+        {"viscosity in m2/s", typedIn("InputDynamicViscosity", "m2/s", "0.001"),
+         "Liquid's viscosity", "m2/s", {viscosity}, box("txtInputDensity")},
+        {"pressure in m", typedIn("InputPressure", "m", "30"), "Differential Pressure", "m",
+         {pressure}, box("txtInputDensity")},
+        // The tab's own viscosity, in a dynamic unit, speaks too.
+        {"pressure carried in m", carried, "Differential Pressure", "m", {pressure, viscosity},
+         loss->liquidDensityField.txtValue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeMetricDuty();
+        c.give();
+        const QString shown = box(c.caption == std::string("Liquid's viscosity")
+                                      ? "txtInputDynamicViscosity"
+                                      : "txtInputPressure")
+                                  ->text();
+        messages.messages.clear();
+        QTest::mouseClick(searchButton, Qt::LeftButton);
+        const GridRows atDensity = gridRows(list());
+        ASSERT_GE(atDensity.size(), 3u);
+        ASSERT_TRUE(messageTexts().empty());
+
+        enterText(c.densityBox, "0", messages);
+        EXPECT_EQ(messageTexts(), c.needsDensity);
+        messages.messages.clear();
+        showTab(0);
+        QTest::mouseClick(searchButton, Qt::LeftButton);
+        const std::string named = std::string("The value in \"") + c.caption + "\" is in " +
+                                  c.unit +
+                                  ", which needs the density.\nPlease enter the density in "
+                                  "\"Liquid's Density\".";
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{named});
+        EXPECT_EQ(list()->rows(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box("txtInputDensity"));
+
+        if (c.densityBox != box("txtInputDensity")) {
+            showTab(2);
+        }
+        enterText(c.densityBox, "1000", messages);
+        showTab(0);
+        EXPECT_EQ(box(c.caption == std::string("Liquid's viscosity") ? "txtInputDynamicViscosity"
+                                                                     : "txtInputPressure")
+                      ->text(),
+                  shown);
+        messages.messages.clear();
+        QTest::mouseClick(searchButton, Qt::LeftButton);
+        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_EQ(gridRows(list()), atDensity);
+        // The next case starts from the default units.
+        chooseByClicks(find<QComboBox>("cbInputDynamicViscosity"), "mPas");
+        chooseByClicks(find<QComboBox>("cbInputPressure"), "bar");
+    }
 }
