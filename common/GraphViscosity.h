@@ -46,6 +46,17 @@ enum class GraphPointFault {
     ViscosityTooSmall,     // above 0 in mPa s, 0 once in Pa s
 };
 
+// What a viscosity graph gives at a shear rate: the viscosity in mPa s (its line extended
+// beyond the points where the shear rate lies outside them) and the shear rates (1/s) of its
+// first and last point; or, for a graph holding a point no calculation can use
+// (readGraphPoint), what is wrong with it and nothing else.
+struct GraphReading {
+    double dViscosity = 0;
+    double dFirstShearRate = 0;
+    double dLastShearRate = 0;
+    GraphPointFault fault = GraphPointFault::None;
+};
+
 // One point of a graph: its two texts, read with the user's decimal separator, and their
 // numbers where the point is usable.
 struct GraphPointReading {

@@ -67,16 +67,6 @@ std::string unreadableValueMessage(const std::string& reason);
 RatingOutcome rateAtSpeed(const CVornCalculator& calc, const CResultSet& pump,
                           const RatingInput& input);
 
-// What a viscosity graph gives at a shear rate: the viscosity in mPa s (its line extended
-// beyond the points where the shear rate lies outside them) and the shear rates (1/s) of
-// its first and last point; or, for a graph holding a point no calculation can use
-// (readGraphPoint), what is wrong with it and nothing else.
-struct GraphReading {
-    double dViscosity = 0;
-    double dFirstShearRate = 0;
-    double dLastShearRate = 0;
-    GraphPointFault fault = GraphPointFault::None;
-};
 // The graph's reading at a shear rate (1/s); nullopt when the graph has no points, which
 // the lookup has told the user.
 using GraphViscosity = std::function<std::optional<GraphReading>(double)>;

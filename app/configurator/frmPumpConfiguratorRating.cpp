@@ -70,14 +70,8 @@ RatingInput ratingInput(frmPumpConfigurator& frm) {
 // span; the reader tells a graph without points or with too many, and hands a graph holding
 // an unusable point on to the re-rating, which stops with its own message.
 GraphViscosity storedGraph(int graphId) {
-    return [graphId](double shearRate) -> std::optional<GraphReading> {
-        const auto reading =
-            readGraphViscosity(graphId, shearRate, "The results are not updated from it.");
-        if (!reading) {
-            return std::nullopt;
-        }
-        return GraphReading{reading->viscosity, reading->firstShearRate, reading->lastShearRate,
-                            reading->fault};
+    return [graphId](double shearRate) {
+        return readGraphViscosity(graphId, shearRate, "The results are not updated from it.");
     };
 }
 

@@ -189,7 +189,7 @@ std::optional<double> interpolateViscosity(const CResultSet& points, double shea
     return a * shearRate + b;
 }
 
-std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double shearRate,
+std::optional<GraphReading> readGraphViscosity(long long graphId, double shearRate,
                                                      const QString& cutConsequence) {
     std::optional<double> viscosity;
     std::optional<std::pair<double, double>> span;
@@ -201,7 +201,7 @@ std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double s
         }
         if (const GraphPointFault fault = unusableStoredPoint(*points);
             fault != GraphPointFault::None) {
-            StoredGraphReading refused;
+            GraphReading refused;
             refused.fault = fault;
             return refused;
         }
@@ -212,7 +212,7 @@ std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double s
         showCritical(kNoCoordinatesMessage);
         return std::nullopt;
     }
-    return StoredGraphReading{*viscosity, span->first, span->second};
+    return GraphReading{*viscosity, span->first, span->second};
 }
 
 double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
@@ -229,7 +229,7 @@ double getViscosityFromGraph(double shearRate, const QVariant& graphId) {
                             .arg(consequence));
         return 0.0;
     }
-    return reading ? reading->viscosity : 0.0;
+    return reading ? reading->dViscosity : 0.0;
 }
 
 namespace {

@@ -56,22 +56,13 @@ ResultSetPtr readStoredGraphPoints(long long graphId);
 std::optional<double> interpolateViscosity(const CResultSet& points, double shearRate,
                                            const CVornCalculator& calc);
 
-// A stored graph's viscosity at a shear rate, in mPa s, with the shear rates of its first
-// and last points.
-struct StoredGraphReading {
-    double viscosity = 0;
-    double firstShearRate = 0;
-    double lastShearRate = 0;
-    // A stored point no calculation can use (readGraphPoint); the graph is then not read and
-    // the caller refuses it with its own message.
-    GraphPointFault fault = GraphPointFault::None;
-};
 // The one reader of a stored graph's viscosity: graph `graphId`, read through the shared
 // gateway, every stored point judged (unusableStoredPoint), at `shearRate`
-// (interpolateViscosity). A cut graph is refused with tooManyPointsMessage(cutConsequence);
+// (interpolateViscosity). A graph holding a point no calculation can use is not read: the
+// reading carries only its fault, and the caller refuses it with its own message. A cut graph is refused with tooManyPointsMessage(cutConsequence);
 // a graph without points, or no gateway or calculator, shows kNoCoordinatesMessage. nullopt
 // after either message.
-std::optional<StoredGraphReading> readGraphViscosity(long long graphId, double shearRate,
+std::optional<GraphReading> readGraphViscosity(long long graphId, double shearRate,
                                                      const QString& cutConsequence);
 
 // The viscosity of stored graph `graphId` (a whole number, or text holding one) at

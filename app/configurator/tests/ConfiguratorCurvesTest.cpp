@@ -100,10 +100,7 @@ protected:
         return shown;
     }
     static QString pdfFile() {
-        const QString dir = qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath());
-        QDir().mkpath(dir);
-        const QString file = QDir(dir).filePath(
-            QString("%1.pdf").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const QString file = testFile(".pdf");
         QFile::remove(file);
         return file;
     }

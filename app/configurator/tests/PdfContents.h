@@ -15,11 +15,21 @@
 
 namespace vorn::test {
 
+// A tool that fails says why: a tool that does not start is missing, one that ends with an
+// error says what it could not read (a PDF that was never written, say).
 inline QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " failed; is poppler-utils installed?";
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << tool.toStdString() << " did not start (" << process.errorString().toStdString()
+                      << "); is poppler-utils installed?";
+        return {};
+    }
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " " << arguments.join(' ').toStdString()
+                      << " failed with exit code " << process.exitCode() << ": "
+                      << QString::fromUtf8(process.readAllStandardError()).trimmed().toStdString();
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());

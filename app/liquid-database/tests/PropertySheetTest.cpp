@@ -29,10 +29,7 @@ namespace {
 class PropertySheetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pdf = QDir(qEnvironmentVariable("VORN_TEST_TMP", QDir::tempPath()))
-                  .filePath(QString::fromStdString(
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                            ".pdf");
+        pdf = vorn::test::testFile(".pdf"); // its folder is made, so the test runs alone too
         QFile::remove(pdf);
     }
     void TearDown() override { setDefaultPrinterFactory({}); }
