@@ -190,7 +190,7 @@ std::optional<double> interpolateViscosity(const CResultSet& points, double shea
 }
 
 std::optional<GraphReading> readGraphViscosity(long long graphId, double shearRate,
-                                                     const QString& cutConsequence) {
+                                               const QString& cutConsequence) {
     std::optional<double> viscosity;
     std::optional<std::pair<double, double>> span;
     if (oDataMapper && oCalculator) {

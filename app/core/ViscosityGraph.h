@@ -59,11 +59,11 @@ std::optional<double> interpolateViscosity(const CResultSet& points, double shea
 // The one reader of a stored graph's viscosity: graph `graphId`, read through the shared
 // gateway, every stored point judged (unusableStoredPoint), at `shearRate`
 // (interpolateViscosity). A graph holding a point no calculation can use is not read: the
-// reading carries only its fault, and the caller refuses it with its own message. A cut graph is refused with tooManyPointsMessage(cutConsequence);
-// a graph without points, or no gateway or calculator, shows kNoCoordinatesMessage. nullopt
-// after either message.
+// reading carries only its fault, and the caller refuses it with its own message. A cut graph is
+// refused with tooManyPointsMessage(cutConsequence); a graph without points, or no gateway or
+// calculator, shows kNoCoordinatesMessage. nullopt after either message.
 std::optional<GraphReading> readGraphViscosity(long long graphId, double shearRate,
-                                                     const QString& cutConsequence);
+                                               const QString& cutConsequence);
 
 // The viscosity of stored graph `graphId` (a whole number, or text holding one) at
 // `shearRate`, through readGraphViscosity; 0 when that refuses or the id is no whole number

@@ -79,8 +79,8 @@ std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox
         if (r.unitNeedingDensity == nullptr) {
             continue;
         }
-        if (std::optional<QString> refusal = densityRefusal(
-                {r.box, r.unitNeedingDensity, r.twin}, dutyDensity(), txtInputDensity_)) {
+        if (std::optional<QString> refusal = densityRefusal({r.box, r.unitNeedingDensity, r.twin},
+                                                            dutyDensity(), txtInputDensity_)) {
             return std::make_pair(txtInputDensity_, *std::move(refusal));
         }
     }

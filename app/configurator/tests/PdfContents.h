@@ -21,8 +21,8 @@ inline QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForStarted()) {
-        ADD_FAILURE() << tool.toStdString() << " did not start (" << process.errorString().toStdString()
-                      << "); is poppler-utils installed?";
+        ADD_FAILURE() << tool.toStdString() << " did not start ("
+                      << process.errorString().toStdString() << "); is poppler-utils installed?";
         return {};
     }
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||

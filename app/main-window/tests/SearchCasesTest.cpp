@@ -317,44 +317,51 @@ TEST_F(SearchCasesTest, AValueWhoseUnitNeedsTheDensityIsNoValueWithoutOne) {
     struct Case {
         const char* name;
         std::function<void()> give;
-        const char* caption;
+        const char* box;     // the box holding the value
+        const char* caption; // as the refusal names it
         const char* unit;
         std::vector<std::string> needsDensity; // the calculator's when the density goes
-        QLineEdit* densityBox;    // where the density is taken away and given again
+        QLineEdit* densityBox;                 // where the density is taken away and given again
     };
-    const char* viscosity = "Cannot compute value of viscosity because density has not been "
-                            "specified";
-    const char* pressure = "Cannot compute value of pressure unit because density has not "
-                           "been specified";
+    const std::string viscosity = "Cannot compute value of viscosity because density has not "
+                                  "been specified";
+    const std::string pressure = "Cannot compute value of pressure unit because density has "
+                                 "not been specified";
+    QLineEdit* dutyDensity = box("txtInputDensity");
+    // clang-format off
     const Case cases[] = {
         {"viscosity in cSt", typedIn("InputDynamicViscosity", "cSt", "1000"),
-         "Liquid's viscosity", "cSt", {viscosity}, box("txtInputDensity")},
+         "txtInputDynamicViscosity", "Liquid's viscosity", "cSt", {viscosity}, dutyDensity},
         {"viscosity in m2/s", typedIn("InputDynamicViscosity", "m2/s", "0.001"),
-         "Liquid's viscosity", "m2/s", {viscosity}, box("txtInputDensity")},
-        {"pressure in m", typedIn("InputPressure", "m", "30"), "Differential Pressure", "m",
-         {pressure}, box("txtInputDensity")},
+         "txtInputDynamicViscosity", "Liquid's viscosity", "m2/s", {viscosity}, dutyDensity},
+        {"pressure in m", typedIn("InputPressure", "m", "30"),
+         "txtInputPressure", "Differential Pressure", "m", {pressure}, dutyDensity},
         // The tab's own viscosity, in a dynamic unit, speaks too.
-        {"pressure carried in m", carried, "Differential Pressure", "m", {pressure, viscosity},
+        {"pressure carried in m", carried,
+         "txtInputPressure", "Differential Pressure", "m", {pressure, viscosity},
          loss->liquidDensityField.txtValue},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The density typed where the case gives it, on its own tab.
+        auto typeDensity = [&](const char* text) {
+            showTab(c.densityBox == dutyDensity ? 0 : 2);
+            enterText(c.densityBox, text, messages);
+            showTab(0);
+        };
         typeMetricDuty();
         c.give();
-        const QString shown = box(c.caption == std::string("Liquid's viscosity")
-                                      ? "txtInputDynamicViscosity"
-                                      : "txtInputPressure")
-                                  ->text();
+        const QString shown = box(c.box)->text();
         messages.messages.clear();
         QTest::mouseClick(searchButton, Qt::LeftButton);
         const GridRows atDensity = gridRows(list());
         ASSERT_GE(atDensity.size(), 3u);
         ASSERT_TRUE(messageTexts().empty());
 
-        enterText(c.densityBox, "0", messages);
+        typeDensity("0");
         EXPECT_EQ(messageTexts(), c.needsDensity);
         messages.messages.clear();
-        showTab(0);
         QTest::mouseClick(searchButton, Qt::LeftButton);
         const std::string named = std::string("The value in \"") + c.caption + "\" is in " +
                                   c.unit +
@@ -362,17 +369,10 @@ TEST_F(SearchCasesTest, AValueWhoseUnitNeedsTheDensityIsNoValueWithoutOne) {
                                   "\"Liquid's Density\".";
         EXPECT_EQ(messageTexts(), std::vector<std::string>{named});
         EXPECT_EQ(list()->rows(), 1);
-        EXPECT_EQ(QApplication::focusWidget(), box("txtInputDensity"));
+        EXPECT_EQ(QApplication::focusWidget(), dutyDensity);
 
-        if (c.densityBox != box("txtInputDensity")) {
-            showTab(2);
-        }
-        enterText(c.densityBox, "1000", messages);
-        showTab(0);
-        EXPECT_EQ(box(c.caption == std::string("Liquid's viscosity") ? "txtInputDynamicViscosity"
-                                                                     : "txtInputPressure")
-                      ->text(),
-                  shown);
+        typeDensity("1000");
+        EXPECT_EQ(box(c.box)->text(), shown);
         messages.messages.clear();
         QTest::mouseClick(searchButton, Qt::LeftButton);
         EXPECT_TRUE(messageTexts().empty());
