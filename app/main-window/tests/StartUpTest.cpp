@@ -7,6 +7,9 @@
 #include "Version.h"
 #include "frmAbout.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -110,6 +113,9 @@ TEST_F(StartUpTest, NoChosenSystemShowsTheDialogAndEnds) {
     }
 }
 
+// The first start stores the choice and the next reads it: also when the settings file ends in
+// a hand-written line that opens a double quote it never closes, which takes whatever follows
+// it into its value.
 TEST_F(StartUpTest, ChoiceOfTheFirstStartAppliesAtTheNext) {
     onModal = [](QDialog& dialog) {
         if (auto* choice = qobject_cast<Dialog*>(&dialog)) {
@@ -117,13 +123,23 @@ TEST_F(StartUpTest, ChoiceOfTheFirstStartAppliesAtTheNext) {
             choice->OKButton_Click();
         }
     };
-    ASSERT_EQ(start("0"), StartUp::Ended);
-    EXPECT_EQ(readSetting("VORN", "Measurement", "System"), "2");
-    window->close();
-    window = std::make_unique<::frmMain>();
-    window->setOptions({dbPath, [](QDialog&) { return 0; }});
-    EXPECT_EQ(window->Form_Load(), StartUp::Running);
-    EXPECT_EQ(iMeasurementSystem, 2);
+    const QString file = settingsFileName("VORN");
+    QDir().mkpath(QFileInfo(file).path());
+    for (const char* handWritten : {"", "[Links]\nZEMSizing=\"/home/u/My Sizing.xlsx"}) {
+        SCOPED_TRACE(handWritten);
+        QFile settings(file);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(handWritten);
+        settings.close();
+        modalShown.clear();
+        ASSERT_EQ(startAsStored(), StartUp::Ended);
+        EXPECT_EQ(modalShown, std::vector<std::string>{"vorn::Dialog"});
+        EXPECT_EQ(readSetting("VORN", "Measurement", "System").toStdString(), "2");
+        modalShown.clear();
+        EXPECT_EQ(startAsStored(), StartUp::Running);
+        EXPECT_EQ(iMeasurementSystem, 2);
+        EXPECT_EQ(modalShown, std::vector<std::string>{"vorn::frmSplash"}) << "no second dialog";
+    }
 }
 
 TEST_F(StartUpTest, MissingDatabaseEndsAfterTheGatewaysMessage) {
