@@ -53,7 +53,7 @@ struct DatabaseFileFault {
 // program's writers will: it reads the schema as a connection that may write (the engine
 // skips CHECK constraints on one that may only read), compiles a row's insert into every
 // table (a CHECK calling a function the engine lacks fails only there) and runs the engine's
-// full check, indexes against their tables included. A folder, a file the engine cannot read
+// full check, indexes against their tables and rows against their CHECK constraints included. A folder, a file the engine cannot read
 // as a database, a database without a single table (an empty file reads as one), a schema
 // the engine refuses and a damaged file (the first finding of the engine's check) are
 // NoDatabase; a file another program holds past the busy timeout, or one the system will not

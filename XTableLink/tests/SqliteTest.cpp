@@ -155,8 +155,8 @@ std::map<std::string, std::string> sideFiles(const std::string& path) {
 // The check at start changes nothing and leaves beside the file what was there: a file the
 // engine may only read passes, a damaged one is named, a write-ahead log of the user's saves
 // stays as it is. It sees the file as the program's writers will: a damaged index, a stored
-// schema a writer refuses and a format the engine does not read are named with the engine's
-// reason. A file a stopped save left half-written is checked as any opening would find it,
+// schema a writer refuses, a row its table's CHECK refuses and a format the engine does not
+// read are named with the engine's reason. A file a stopped save left half-written is checked as any opening would find it,
 // with the save's journal played back.
 TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
     const std::string sound = makeTestDatabase(testDatabasePath("check.db"), true);
@@ -182,6 +182,12 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
     const std::string noFunction = copyOfSound("check-no-function.db", [](const std::string& p) {
         rewriteStoredSchema(p, "LiquidFamily", "length(LiquidFamilyName)",
                             "char_length(LiquidFamilyName)");
+    });
+    const std::string longName = copyOfSound("check-long-name.db", [](const std::string& p) {
+        SqliteConnection db = SqliteConnection::openExisting(p);
+        db.execute("pragma ignore_check_constraints = on");
+        db.execute("insert into LiquidFamily (LiquidFamilyName) values ('" +
+                   std::string(51, 'x') + "')");
     });
     // The schema format: one the engine does not read.
     const std::string format =
@@ -233,6 +239,7 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
         {noColumn, DatabaseFault::NoDatabase,
          "malformed database schema (LiquidFamily) - no such column: LiquidFamilyNamX"},
         {noFunction, DatabaseFault::NoDatabase, "unknown function: char_length()"},
+        {longName, DatabaseFault::NoDatabase, "CHECK constraint failed in LiquidFamily"},
         {format, DatabaseFault::NoDatabase, "unsupported file format"},
         {logged, DatabaseFault::NoFault, ""},
         {loggedDamaged, DatabaseFault::NoDatabase,
