@@ -45,18 +45,24 @@ std::optional<std::int32_t> keyOf(const std::string& text) {
 } // namespace
 
 bool CDataMapper::openDBConnection(const std::string& sDBName) {
+    if (const auto refusal = openQuietly(sDBName)) {
+        vorn::showMessage(refusal->what(), vorn::MessageIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+std::optional<vorn::SqliteError> CDataMapper::openQuietly(const std::string& sDBName) {
     // A missing file leaves the current connection as it was.
     if (!vorn::isDatabaseFile(sDBName)) {
-        vorn::showMessage(vorn::kDatabaseNotFound, vorn::MessageIcon::Critical);
-        return false;
+        return vorn::databaseNotFound();
     }
     oConnection.close();
     try {
         oConnection = vorn::SqliteConnection::openWriter(sDBName);
-        return true;
+        return std::nullopt;
     } catch (const vorn::SqliteError& e) {
-        vorn::showMessage(e.what(), vorn::MessageIcon::Critical);
-        return false;
+        return e;
     }
 }
 

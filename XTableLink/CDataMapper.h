@@ -7,12 +7,17 @@
 #include "Sqlite.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class CDataMapper {
 public:
     // Opens (or reopens) the connection on an existing database file; never creates one.
     bool openDBConnection(const std::string& sDBName);
+    // openDBConnection without its message: the engine's refusal (kDatabaseNotFound for a
+    // missing file), or nothing when the connection is open. Start-up names the file with the
+    // refusal and the advice of its kind rather than the bare reason.
+    std::optional<vorn::SqliteError> openQuietly(const std::string& sDBName);
     bool closeDBConnection();
     // Sends "select * from " + sTable, then " where " + sCondition when the condition is
     // not empty. Both texts come from the program, never from a user.

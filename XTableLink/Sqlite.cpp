@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 namespace vorn {
 
@@ -29,13 +30,18 @@ bool isDatabaseFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+SqliteError databaseNotFound() {
+    return SqliteError(kDatabaseNotFound, SQLITE_CANTOPEN);
+}
+
 namespace {
 
-// The first line of the engine's check of every page: "" when it finds the file sound. The
-// answer may open with the name of the database it looked at ("*** in database main ***"),
-// which says nothing of what is wrong.
+// The first line of the engine's full check: "" when it finds the file sound. The answer
+// may open with the name of the database it looked at ("*** in database main ***"), which
+// says nothing of what is wrong. One finding is all the check names, so the engine stops
+// at the first.
 std::string firstDamageFound(const SqliteConnection& db) {
-    SqliteStatement check(db, "pragma quick_check");
+    SqliteStatement check(db, "pragma integrity_check(1)");
     while (check.step()) {
         std::istringstream lines(check.columnText(0));
         for (std::string line; std::getline(lines, line);) {
@@ -50,27 +56,64 @@ std::string firstDamageFound(const SqliteConnection& db) {
     return {};
 }
 
+std::string quotedName(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char c : name) {
+        quoted += c;
+        if (c == '"') {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+// Compiles, without running, the insert of a row into every table, as a save would: the
+// engine resolves the table's CHECK constraints, triggers and foreign keys only then.
+void compileInserts(const SqliteConnection& db) {
+    std::vector<std::string> tables;
+    SqliteStatement names(db, "select name from sqlite_master where type = 'table' and "
+                              "name not like 'sqlite\\_%' escape '\\'");
+    while (names.step()) {
+        tables.push_back(names.columnText(0));
+    }
+    for (const std::string& table : tables) {
+        SqliteStatement(db, "insert into " + quotedName(table) + " default values");
+    }
+}
+
 DatabaseFileFault contentFault(const std::string& path) {
-    const SqliteConnection db = SqliteConnection::openReader(path);
+    const SqliteConnection db = SqliteConnection::openInspector(path);
     SqliteStatement tables(db, "select count(*) from sqlite_master where type = 'table'");
     if (tables.step() && tables.columnInt64(0) == 0) {
         return {DatabaseFault::NoDatabase, "it holds no tables"};
     }
+    compileInserts(db);
     if (std::string damage = firstDamageFound(db); !damage.empty()) {
         return {DatabaseFault::NoDatabase, std::move(damage)};
     }
     return {};
 }
 
-// Only what the engine found in the file's bytes makes it no database. Any other refusal
-// (busy, locked, rights, the disk, memory) says nothing of the file, which may be whole.
-DatabaseFault faultOfEngineCode(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? DatabaseFault::NoDatabase
-                                                                 : DatabaseFault::Unavailable;
-}
-
 } // namespace
+
+DatabaseFileFault faultOfRefusal(const SqliteError& refusal) {
+    switch (refusal.code() & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_NOLFS:
+    case SQLITE_PROTOCOL:
+        return {DatabaseFault::Unavailable, refusal.what()};
+    default:
+        return {DatabaseFault::NoDatabase, refusal.what()};
+    }
+}
 
 DatabaseFileFault databaseFileFault(const std::string& path) {
     std::error_code ec;
@@ -85,20 +128,9 @@ DatabaseFileFault databaseFileFault(const std::string& path) {
         return {DatabaseFault::NoDatabase, "it is not a file"};
     }
     try {
-        try {
-            return contentFault(path);
-        } catch (const SqliteError& e) {
-            if (e.code() != SQLITE_READONLY_ROLLBACK) {
-                throw;
-            }
-            // A writer stopped in the middle of a save left its journal, which a reader may
-            // not play back. Any opening for writing does, restoring the file as last saved;
-            // the check then reads that file.
-            SqliteConnection::openExisting(path);
-            return contentFault(path);
-        }
+        return contentFault(path);
     } catch (const SqliteError& e) {
-        return {faultOfEngineCode(e.code()), e.what()};
+        return faultOfRefusal(e);
     }
 }
 
@@ -107,6 +139,9 @@ void SqliteConnection::Closer::operator()(sqlite3* db) const {
 }
 
 SqliteConnection SqliteConnection::openWith(const std::string& path, int flags) {
+    if ((flags & SQLITE_OPEN_CREATE) == 0 && !isDatabaseFile(path)) {
+        throw databaseNotFound();
+    }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     SqliteConnection c;
@@ -128,15 +163,33 @@ SqliteConnection SqliteConnection::openReader(const std::string& path) {
 }
 
 SqliteConnection SqliteConnection::openFile(const std::string& path, int flags) {
-    if (!isDatabaseFile(path)) {
-        throw SqliteError(kDatabaseNotFound, SQLITE_CANTOPEN);
-    }
     SqliteConnection c = openWith(path, flags);
+    c.readSchema();
+    return c;
+}
+
+SqliteConnection SqliteConnection::openInspector(const std::string& path) {
+    std::error_code ec;
+    // A log already there may hold the user's last saves: closing folds it into the file and
+    // removes it unless told not to. A log the connection made itself is empty and goes with
+    // it, as SQLite removes it only once no other connection uses the file.
+    const bool logThere = std::filesystem::exists(path + "-wal", ec);
+    SqliteConnection c = openWith(path, SQLITE_OPEN_READWRITE);
+    if (logThere) {
+        sqlite3_db_config(c.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    // Set before the first read: the log's index then lives in memory, not in a "-shm" file.
+    c.execute("pragma locking_mode = exclusive");
+    c.execute("pragma foreign_keys = on");
+    c.readSchema();
+    return c;
+}
+
+void SqliteConnection::readSchema() {
     // The engine reads the file lazily; touch it now so a file that is not a database
     // fails at open with the engine's message.
-    SqliteStatement probe(c, "select count(*) from sqlite_master");
+    SqliteStatement probe(*this, "select count(*) from sqlite_master");
     probe.run();
-    return c;
 }
 
 SqliteConnection SqliteConnection::openWriter(const std::string& path) {

@@ -30,6 +30,8 @@ private:
 
 // True when the path names an existing plain file (a directory is not a database).
 bool isDatabaseFile(const std::string& path);
+// The refusal of a path that names no file: kDatabaseNotFound, as the engine's "cannot open".
+SqliteError databaseNotFound();
 
 // What keeps the program from using the file at a database path.
 enum class DatabaseFault {
@@ -47,14 +49,26 @@ struct DatabaseFileFault {
     std::string reason; // in the engine's words where the engine found it
 };
 
-// Why what lies at path is no database the program can use. A folder, a file the engine
-// cannot read as a database ("file is not a database"), a database without a single table
-// (an empty file reads as one) and a damaged one (the first line of the engine's check of
-// every page) are NoDatabase; a file another program holds past the busy timeout, or one
-// the system will not let the program read, is Unavailable with the engine's reason. The
-// check only reads: it creates no file and no journal, and changes nothing, except that a
-// journal left by a writer stopped mid-save is played back first, as any opening would.
+// Why what lies at path is no database the program can use. The check sees the file as the
+// program's writers will: it reads the schema as a connection that may write (the engine
+// skips CHECK constraints on one that may only read), compiles a row's insert into every
+// table (a CHECK calling a function the engine lacks fails only there) and runs the engine's
+// full check, indexes against their tables and rows against their CHECK constraints included. A folder, a file the engine cannot read
+// as a database, a database without a single table (an empty file reads as one), a schema
+// the engine refuses and a damaged file (the first finding of the engine's check) are
+// NoDatabase; a file another program holds past the busy timeout, or one the system will not
+// let the program read, is Unavailable with the engine's reason. The check only reads: it
+// changes nothing and, whatever it decides, leaves beside the file what was there before (no
+// journal, no write-ahead log or its index of its own; a log already there stays as it is),
+// except that a journal left by a writer stopped mid-save is played back first, as any
+// opening would.
 DatabaseFileFault databaseFileFault(const std::string& path);
+
+// What the engine's refusal of a file says of it: an answer about access (busy, locked,
+// rights, the disk, the system's memory) is Unavailable, since the file may be whole; any
+// other answer (not a database, damaged, a format or schema the engine does not support) is
+// NoDatabase. The reason is the engine's message.
+DatabaseFileFault faultOfRefusal(const SqliteError& refusal);
 
 class SqliteConnection {
 public:
@@ -72,6 +86,12 @@ public:
     // Opens an existing database file for reading only: nothing is written to it and no
     // journal is made beside it.
     static SqliteConnection openReader(const std::string& path);
+    // Opens an existing database file to look at it as openWriter's connection would, writing
+    // nothing: the connection may write, so the engine reads the schema as a writer does, but
+    // it holds the file alone (another writer waits) and keeps the index of a write-ahead log
+    // in memory, and it never folds a log that was there before into the file. So it leaves
+    // no file beside the database that was not there before.
+    static SqliteConnection openInspector(const std::string& path);
     // Creates (or opens) a database file; used to build database files from scripts.
     static SqliteConnection create(const std::string& path);
 
@@ -94,6 +114,8 @@ private:
     static SqliteConnection openWith(const std::string& path, int flags);
     // openWith on a file that must be there, read at once.
     static SqliteConnection openFile(const std::string& path, int flags);
+    // Reads the schema now rather than at the first statement.
+    void readSchema();
     std::unique_ptr<sqlite3, Closer> db_;
 };
 

@@ -44,29 +44,78 @@ std::string fileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void spoilFirstRow(const std::string& path, const std::string& table) {
+namespace {
+
+// Where the first entry of the root page of table or index begins in the file.
+std::int64_t firstCellOffset(const std::string& path, const std::string& name) {
     std::int64_t page = 0;
     std::int64_t pageSize = 0;
     {
         const SqliteConnection db = SqliteConnection::openExisting(path);
         SqliteStatement root(db, "select rootpage from sqlite_master where name = ?");
-        root.bind(1, table);
+        root.bind(1, name);
         if (!root.step()) {
-            throw std::runtime_error("no table " + table + " in " + path);
+            throw std::runtime_error("no table or index " + name + " in " + path);
         }
         page = root.columnInt64(0);
         SqliteStatement size(db, "pragma page_size");
         size.step();
         pageSize = size.columnInt64(0);
     }
-    // A table's leaf page: an 8-byte header, then the offsets of its rows, two bytes each.
+    // A leaf page: an 8-byte header, then the offsets of its entries, two bytes each.
     const std::int64_t start = (page - 1) * pageSize;
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     file.seekg(start + 8);
     unsigned char offset[2] = {};
     file.read(reinterpret_cast<char*>(offset), 2);
-    file.seekp(start + offset[0] * 256 + offset[1]);
-    file.put(static_cast<char>(0xff)); // the row's length, as a number too long for its page
+    return start + offset[0] * 256 + offset[1];
+}
+
+unsigned char fileByte(const std::string& path, std::int64_t offset) {
+    std::ifstream file(path, std::ios::binary);
+    file.seekg(offset);
+    return static_cast<unsigned char>(file.get());
+}
+
+} // namespace
+
+void setFileByte(const std::string& path, std::int64_t offset, unsigned char value) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    file.put(static_cast<char>(value));
+}
+
+void spoilFirstRow(const std::string& path, const std::string& table) {
+    // The row's length, as a number too long for its page.
+    setFileByte(path, firstCellOffset(path, table), 0xff);
+}
+
+void spoilFirstIndexEntry(const std::string& path, const std::string& index) {
+    // An entry of a small index: its length and the length of its header in one byte each,
+    // the types of its values, then the values; the first is the indexed column's.
+    const std::int64_t cell = firstCellOffset(path, index);
+    const unsigned char headerSize = fileByte(path, cell + 1);
+    if (fileByte(path, cell) >= 0x80 || headerSize >= 0x80) {
+        throw std::runtime_error("the first entry of " + index + " is not a small one");
+    }
+    const std::int64_t value = cell + 1 + headerSize;
+    setFileByte(path, value, fileByte(path, value) ^ 0x40);
+}
+
+void rewriteStoredSchema(const std::string& path, const std::string& name,
+                         const std::string& from, const std::string& to) {
+    SqliteConnection db = SqliteConnection::openExisting(path);
+    db.execute("pragma writable_schema = on");
+    SqliteStatement(db, "update sqlite_master set sql = replace(sql, ?, ?) where name = ?")
+        .bind(1, from)
+        .bind(2, to)
+        .bind(3, name)
+        .run();
+}
+
+void useWriteAheadLog(const std::string& path) {
+    SqliteConnection db = SqliteConnection::openExisting(path);
+    db.execute("pragma journal_mode = wal");
 }
 
 } // namespace vorn

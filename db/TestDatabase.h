@@ -1,6 +1,7 @@
 #pragma once
 // Database files for tests, built from the real schema and, when asked, the shipped rows
 // (reference tables and the sample liquids).
+#include <cstdint>
 #include <string>
 
 namespace vorn {
@@ -24,5 +25,21 @@ std::string fileBytes(const std::string& path);
 // table, so that the row claims more bytes than its page holds. The file's first page, which
 // names the tables, stays whole.
 void spoilFirstRow(const std::string& path, const std::string& table);
+
+// Changes one byte of a database file: the first value of the first entry on the root page of
+// index, so that the entry names no row of its table. Every page stays well formed; only a
+// check that compares the index with its table finds the damage.
+void spoilFirstIndexEntry(const std::string& path, const std::string& index);
+
+// Changes the stored statement that made `name`, as a hand edit with "pragma writable_schema"
+// does: `from` becomes `to`, and the engine checks nothing.
+void rewriteStoredSchema(const std::string& path, const std::string& name,
+                         const std::string& from, const std::string& to);
+
+// Puts a database file into write-ahead-log mode; the log goes with the connection.
+void useWriteAheadLog(const std::string& path);
+
+// Sets one byte of a file.
+void setFileByte(const std::string& path, std::int64_t offset, unsigned char value);
 
 } // namespace vorn

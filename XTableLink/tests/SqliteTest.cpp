@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace vorn;
 
@@ -138,21 +141,74 @@ TEST_F(SqliteTest, TextLimitsAndGraphIdsAreEnforcedByTheFile) {
     EXPECT_THROW(db.execute("insert into ViscosityGraph (LiquidId) values (1)"), SqliteError);
 }
 
-// The check at start only reads: a file the engine may only read passes, and a damaged one
-// is named without a change to it. A file a stopped save left half-written is checked as
-// any opening would find it, with the save's journal played back.
+// The files that lie beside a database file, with their bytes.
+std::map<std::string, std::string> sideFiles(const std::string& path) {
+    std::map<std::string, std::string> files;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (std::filesystem::exists(path + suffix)) {
+            files[suffix] = fileBytes(path + suffix);
+        }
+    }
+    return files;
+}
+
+// The check at start changes nothing and leaves beside the file what was there: a file the
+// engine may only read passes, a damaged one is named, a write-ahead log of the user's saves
+// stays as it is. It sees the file as the program's writers will: a damaged index, a stored
+// schema a writer refuses, a row its table's CHECK refuses and a format the engine does not
+// read are named with the engine's reason. A file a stopped save left half-written is checked as any opening would find it,
+// with the save's journal played back.
 TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
     const std::string sound = makeTestDatabase(testDatabasePath("check.db"), true);
-    const std::string readOnly = testDatabasePath("check-read-only.db");
-    std::filesystem::copy_file(sound, readOnly);
+    const auto copyOfSound = [&](const std::string& name, const auto& change) {
+        const std::string copy = testDatabasePath(name);
+        std::filesystem::remove(copy);
+        std::filesystem::copy_file(sound, copy);
+        change(copy);
+        return copy;
+    };
+    // The write version: a newer writer made the file.
+    const std::string readOnly =
+        copyOfSound("check-read-only.db", [](const std::string& p) { setFileByte(p, 18, 3); });
+    const std::string damaged = copyOfSound(
+        "check-damaged.db", [](const std::string& p) { spoilFirstRow(p, "LiquidFamily"); });
+    const std::string index = copyOfSound("check-index.db", [](const std::string& p) {
+        spoilFirstIndexEntry(p, "ViscosityGraphByLiquid");
+    });
+    const std::string noColumn = copyOfSound("check-no-column.db", [](const std::string& p) {
+        rewriteStoredSchema(p, "LiquidFamily", "length(LiquidFamilyName)",
+                            "length(LiquidFamilyNamX)");
+    });
+    const std::string noFunction = copyOfSound("check-no-function.db", [](const std::string& p) {
+        rewriteStoredSchema(p, "LiquidFamily", "length(LiquidFamilyName)",
+                            "char_length(LiquidFamilyName)");
+    });
+    const std::string longName = copyOfSound("check-long-name.db", [](const std::string& p) {
+        SqliteConnection db = SqliteConnection::openExisting(p);
+        db.execute("pragma ignore_check_constraints = on");
+        db.execute("insert into LiquidFamily (LiquidFamilyName) values ('" +
+                   std::string(51, 'x') + "')");
+    });
+    // The schema format: one the engine does not read.
+    const std::string format =
+        copyOfSound("check-format.db", [](const std::string& p) { setFileByte(p, 47, 0xdc); });
+    const std::string logged = copyOfSound("check-wal.db", useWriteAheadLog);
+    const std::string loggedDamaged = copyOfSound("check-wal-damaged.db", [](const std::string& p) {
+        useWriteAheadLog(p);
+        spoilFirstIndexEntry(p, "ViscosityGraphByLiquid");
+    });
+    // A log that holds a save the file does not hold yet, and its index, as a program that
+    // stopped after the save leaves them.
+    const std::string logHeld = testDatabasePath("check-wal-held.db");
     {
-        std::fstream header(readOnly, std::ios::in | std::ios::out | std::ios::binary);
-        header.seekp(18); // the write version: a newer writer made the file
-        header.put(3);
+        const std::string writing = copyOfSound("check-wal-writing.db", useWriteAheadLog);
+        SqliteConnection writer = SqliteConnection::openExisting(writing);
+        writer.execute("insert into LiquidFamily (LiquidFamilyName) values ('In the log')");
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(logHeld + suffix);
+            std::filesystem::copy_file(writing + suffix, logHeld + suffix);
+        }
     }
-    const std::string damaged = testDatabasePath("check-damaged.db");
-    std::filesystem::copy_file(sound, damaged);
-    spoilFirstRow(damaged, "LiquidFamily");
 
     const std::string stopped = testDatabasePath("check-stopped.db");
     {
@@ -179,21 +235,59 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
         {sound, DatabaseFault::NoFault, ""},
         {readOnly, DatabaseFault::NoFault, ""},
         {damaged, DatabaseFault::NoDatabase, "On tree page 2 cell 0: Extends off end of page"},
+        {index, DatabaseFault::NoDatabase, "row 1 missing from index ViscosityGraphByLiquid"},
+        {noColumn, DatabaseFault::NoDatabase,
+         "malformed database schema (LiquidFamily) - no such column: LiquidFamilyNamX"},
+        {noFunction, DatabaseFault::NoDatabase, "unknown function: char_length()"},
+        {longName, DatabaseFault::NoDatabase, "CHECK constraint failed in LiquidFamily"},
+        {format, DatabaseFault::NoDatabase, "unsupported file format"},
+        {logged, DatabaseFault::NoFault, ""},
+        {loggedDamaged, DatabaseFault::NoDatabase,
+         "row 1 missing from index ViscosityGraphByLiquid"},
+        {logHeld, DatabaseFault::NoFault, ""},
         {stopped, DatabaseFault::NoFault, ""}};
     for (const Case& c : cases) {
         const std::string before = fileBytes(c.path);
+        const auto besideBefore = sideFiles(c.path);
         const DatabaseFileFault fault = databaseFileFault(c.path);
         EXPECT_EQ(fault.kind, c.kind) << c.path;
         EXPECT_EQ(fault.reason, c.reason) << c.path;
-        EXPECT_FALSE(std::filesystem::exists(c.path + "-journal")) << c.path;
         if (c.path != stopped) {
             EXPECT_TRUE(fileBytes(c.path) == before) << c.path << " changed";
+            EXPECT_TRUE(sideFiles(c.path) == besideBefore) << c.path << ": a file beside it";
+        } else {
+            EXPECT_TRUE(sideFiles(c.path).empty()) << "the journal is played back";
         }
     }
-    const SqliteConnection played = SqliteConnection::openReader(stopped);
-    SqliteStatement families(played, "select count(*) from LiquidFamily");
-    ASSERT_TRUE(families.step());
-    EXPECT_EQ(families.columnInt64(0), 5) << "as last saved";
+    const auto count = [](const std::string& path) {
+        const SqliteConnection played = SqliteConnection::openReader(path);
+        SqliteStatement families(played, "select count(*) from LiquidFamily");
+        return families.step() ? families.columnInt64(0) : -1;
+    };
+    EXPECT_EQ(count(stopped), 5) << "as last saved";
+    EXPECT_EQ(count(logHeld), 6) << "the save in the log";
+}
+
+// The engine's answers about access say nothing of the file, which may be whole; any other
+// refusal says the file itself is of no use.
+TEST(DatabaseFileFaultTest, EachRefusalHasTheKindOfItsCause) {
+    const std::pair<int, DatabaseFault> cases[] = {
+        {SQLITE_BUSY, DatabaseFault::Unavailable},
+        {SQLITE_LOCKED, DatabaseFault::Unavailable},
+        {SQLITE_PERM, DatabaseFault::Unavailable},
+        {SQLITE_READONLY_ROLLBACK, DatabaseFault::Unavailable},
+        {SQLITE_IOERR_READ, DatabaseFault::Unavailable},
+        {SQLITE_CANTOPEN, DatabaseFault::Unavailable},
+        {SQLITE_FULL, DatabaseFault::Unavailable},
+        {SQLITE_NOTADB, DatabaseFault::NoDatabase},
+        {SQLITE_CORRUPT, DatabaseFault::NoDatabase},
+        {SQLITE_ERROR, DatabaseFault::NoDatabase}, // "unsupported file format"
+        {SQLITE_FORMAT, DatabaseFault::NoDatabase}};
+    for (const auto& [code, kind] : cases) {
+        const DatabaseFileFault fault = faultOfRefusal(SqliteError("the reason", code));
+        EXPECT_EQ(fault.kind, kind) << code;
+        EXPECT_EQ(fault.reason, "the reason") << code;
+    }
 }
 
 } // namespace

@@ -98,10 +98,11 @@ void endEventLoop() {
 }
 
 // A file where the database should be that the program cannot use is named with the reason,
-// and the program leaves it as it is. Only a file that is no database (or a damaged one) gets
-// the way to the shipped database, by moving the file aside, never deleting it: a damaged
-// file may still hold much of the user's data. A file the system keeps from the program now
-// may be whole, so that message advises nothing but closing the other program or the rights.
+// and the program leaves it as it is. Only a file that is itself of no use (no database, a
+// damaged one, a format or schema the engine refuses) gets the way to the shipped database,
+// by moving the file aside, never deleting it: a damaged file may still hold much of the
+// user's data. A file the system keeps from the program now may be whole, so that message
+// advises nothing but closing the other program or the rights.
 QString unusableDatabaseMessage(const std::string& path, const DatabaseFileFault& fault) {
     const QString head =
         QString("VORN cannot use %1 as its database: %2. ")
@@ -140,8 +141,12 @@ frmMain::StartUp frmMain::Form_Load() {
             showCritical(unusableDatabaseMessage(sDBPath, fault));
             return StartUp::NoDatabase;
         }
-        // The gateway has told the user why the file could not be opened.
-        if (!oDataMapper->openDBConnection(sDBPath)) {
+        // The file may change between the check and the opening (another program takes
+        // it): a refusal then is named as the check names what it finds.
+        if (const auto refusal = oDataMapper->openQuietly(sDBPath)) {
+            showCritical(isDatabaseFile(sDBPath)
+                             ? unusableDatabaseMessage(sDBPath, faultOfRefusal(*refusal))
+                             : QString(kDatabaseNotFound));
             return StartUp::NoDatabase;
         }
         setCaptionsForSystem();

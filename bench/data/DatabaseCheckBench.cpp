@@ -1,6 +1,8 @@
-// The check of the database file at start (the engine reads every page before the program
-// uses the file) on the shipped database and on one that holds 10 000 liquids, beside the
-// opening alone, which is what the start cost before the check read every page.
+// The check of the database file at start (the engine's full check of every page, of every
+// index against its table and of every row against its table's CHECK constraints, and the
+// compiling of a row's insert into every table) on the shipped database and on one that
+// holds 10 000 liquids, beside the check's opening alone, which reads the schema and nothing
+// else.
 #include "Sqlite.h"
 #include "TestDatabase.h"
 
@@ -78,7 +80,7 @@ BENCHMARK_CAPTURE(BM_StartCheck, 10000Liquids, &manyLiquidsDatabase)->Unit(bench
 void BM_OpeningAlone(benchmark::State& state, Database database) {
     const std::string& path = database();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vorn::SqliteConnection::openReader(path).isOpen());
+        benchmark::DoNotOptimize(vorn::SqliteConnection::openInspector(path).isOpen());
     }
 }
 BENCHMARK_CAPTURE(BM_OpeningAlone, Shipped, &shippedDatabase)->Unit(benchmark::kMillisecond);

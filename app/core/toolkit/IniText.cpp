@@ -1,6 +1,7 @@
 #include "IniText.h"
 
 #include <QList>
+#include <QMap>
 
 namespace vorn {
 
@@ -129,6 +130,74 @@ std::optional<QString> writtenIniText(const QByteArray& data, const QString& sec
     return std::nullopt;
 }
 
+namespace {
+
+// What each key of an INI file reads as, as written: the last line that sets it counts.
+QMap<QString, QByteArray> writtenEntries(const QByteArray& data) {
+    QMap<QString, QByteArray> entries;
+    for (const IniLine& line : iniLines(data)) {
+        if (!line.key.isEmpty()) {
+            entries[line.path()] = bytesOf(data, line.valueBegin, line.valueEnd);
+        }
+    }
+    return entries;
+}
+
+// `data` with `line` on a line of its own after the line that ends at `end`, in that line's
+// kind of line break.
+QByteArray withLineAfter(const QByteArray& data, qsizetype end, const QByteArray& line) {
+    QByteArray result = data;
+    const bool crlf = end < data.size() && data[end] == '\r';
+    result.insert(end, (crlf ? "\r\n" : "\n") + line);
+    return result;
+}
+
+// The new line of a key in a section the file already has: after the section's last line,
+// else after its header. The last line of a file may open a double quote it never closes
+// (a hand-written ZEMSizing="/home/u/a.xlsx) or end in a backslash: both take what follows
+// into their value, so a line placed after them would never be read.
+QList<QByteArray> placesInSection(const QByteArray& before, const QList<IniLine>& lines,
+                                  const QString& section, const QByteArray& entryLine) {
+    const IniLine* first = nullptr;
+    const IniLine* last = nullptr;
+    for (const IniLine& line : lines) {
+        if (line.section == section) {
+            first = first != nullptr ? first : &line;
+            last = &line;
+        }
+    }
+    QList<QByteArray> places;
+    if (last != nullptr) {
+        places.append(withLineAfter(before, last->end, entryLine));
+    }
+    if (first != nullptr && first->key.isEmpty()) {
+        places.append(withLineAfter(before, first->end, entryLine));
+    }
+    return places;
+}
+
+// A section of its own for the key: at the end of the file, else at its top, where no line
+// can take it into a value. Keys above the file's first header are in "[General]" and need
+// that header once another stands above them.
+QList<QByteArray> placesInNewSection(const QByteArray& before, const QList<IniLine>& lines,
+                                     const QByteArray& headerLine, const QByteArray& entryLine) {
+    const QByteArray section = headerLine + '\n' + entryLine + '\n';
+    QByteArray atEnd = before;
+    if (!atEnd.isEmpty() && !isLineBreak(atEnd.back())) {
+        atEnd += '\n';
+    }
+    if (!atEnd.isEmpty()) {
+        atEnd += '\n';
+    }
+    const bool generalFirst = !lines.isEmpty() && !lines.front().key.isEmpty();
+    QByteArray atTop = before;
+    atTop.insert(before.startsWith("\xef\xbb\xbf") ? 3 : 0,
+                 section + (generalFirst ? "[General]\n" : "\n"));
+    return {atEnd + section, atTop};
+}
+
+} // namespace
+
 QByteArray withIniEntryOf(const QByteArray& before, const QByteArray& after, const QString& section,
                           const QString& key) {
     const QString path = section + '/' + key;
@@ -137,33 +206,35 @@ QByteArray withIniEntryOf(const QByteArray& before, const QByteArray& after, con
     if (entry == nullptr) {
         return after;
     }
-    const QList<IniLine> lines = iniLines(before);
-    QByteArray result = before;
-    if (const IniLine* old = lastEntry(lines, path)) {
-        result.replace(old->valueBegin, old->valueEnd - old->valueBegin,
-                       bytesOf(after, entry->valueBegin, entry->valueEnd));
-        return result;
-    }
+    const QByteArray value = bytesOf(after, entry->valueBegin, entry->valueEnd);
     const QByteArray entryLine = bytesOf(after, entry->begin, entry->end);
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        if (line->section == entry->section) {
-            const bool crlf = line->end < before.size() && before[line->end] == '\r';
-            result.insert(line->end, (crlf ? "\r\n" : "\n") + entryLine);
-            return result;
+    QByteArray headerLine = "[General]";
+    for (auto line = written.crbegin(); line != written.crend(); ++line) {
+        if (line->key.isEmpty() && line->begin < entry->begin && line->section == entry->section) {
+            headerLine = bytesOf(after, line->begin, line->end);
+            break;
         }
     }
-    for (auto header = written.crbegin(); header != written.crend(); ++header) {
-        if (header->key.isEmpty() && header->begin < entry->begin &&
-            header->section == entry->section) {
-            if (!result.isEmpty() && !isLineBreak(result.back())) {
-                result += '\n';
-            }
-            if (!result.isEmpty()) {
-                result += '\n';
-            }
-            return result + bytesOf(after, header->begin, header->end) + '\n' + entryLine + '\n';
+
+    // The places the entry may take, in the order that keeps the file most as it was.
+    const QList<IniLine> lines = iniLines(before);
+    QList<QByteArray> places;
+    if (const IniLine* old = lastEntry(lines, path)) {
+        QByteArray inPlace = before;
+        places.append(inPlace.replace(old->valueBegin, old->valueEnd - old->valueBegin, value));
+    }
+    places += placesInSection(before, lines, entry->section, entryLine);
+    places += placesInNewSection(before, lines, headerLine, entryLine);
+
+    // The first from which every other key reads as before and the key as stored.
+    QMap<QString, QByteArray> wanted = writtenEntries(before);
+    wanted[entry->path()] = value;
+    for (const QByteArray& place : places) {
+        if (writtenEntries(place) == wanted) {
+            return place;
         }
     }
+    // QSettings' own rewrite, which keeps every value it read.
     return after;
 }
 

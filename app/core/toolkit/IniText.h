@@ -22,7 +22,11 @@ std::optional<QString> writtenIniText(const QByteArray& data, const QString& sec
 // `before` with only `section`/`key` changed: its value becomes the one that QSettings wrote
 // into `after` (its rewrite of `before` with that key set), in place of the last line that
 // sets the key, or in a new line at the end of its section, or in a new section at the end.
-// Every other byte of `before` stays. `after` itself when it does not set the key.
+// Where a last line that opens a double quote it never closes, or ends in a backslash, would
+// take that new line into its own value, the line goes to the top of its section or the
+// new section to the top of the file. Every other byte of `before` stays, and every other key
+// reads as before. `after` itself when it does not set the key, or when no place in `before`
+// reads back as it should.
 QByteArray withIniEntryOf(const QByteArray& before, const QByteArray& after, const QString& section,
                           const QString& key);
 

@@ -32,12 +32,16 @@ QString readSetting(const QString& application, const QString& section, const QS
         return defaultValue;
     }
     const QVariant value = settings.value(path);
-    if (value.typeId() == QMetaType::QString) {
+    const std::optional<QString> written =
+        writtenIniText(fileBytes(settings.fileName()), section, key);
+    // A value QSettings took for a list (an unquoted comma: "/home/u/Sizing, v2.xlsx") or
+    // for a stored object (a leading "@", "@String(a)" too; "@@" stands for one "@") is a
+    // text the user wrote: it comes as written.
+    const bool object = written && written->startsWith('@') && !written->startsWith("@@");
+    if (value.typeId() == QMetaType::QString && !object) {
         return value.toString();
     }
-    // A value QSettings took for a list (an unquoted comma: "/home/u/Sizing, v2.xlsx") or
-    // for a stored object (a leading "@") is a text the user wrote: it comes as written.
-    return writtenIniText(fileBytes(settings.fileName()), section, key).value_or(value.toString());
+    return written.value_or(value.toString());
 }
 
 void saveSetting(const QString& application, const QString& section, const QString& key,

@@ -8,13 +8,15 @@
 namespace vorn {
 
 // The stored text, or `defaultValue` when the key is absent. A text with a comma outside
-// double quotes (or one QSettings takes for a stored object, "@Rect(1 2 3 4)") comes
-// exactly as written in the file, without the blanks around it; any other text as QSettings
-// reads it (enclosing double quotes and backslash escapes taken away), which is how it
-// reads what the program wrote.
+// double quotes (or one that begins with "@", which QSettings takes for a stored object,
+// "@Rect(1 2 3 4)"; "@@" stands for one "@") comes exactly as written in the file, without
+// the blanks around it; any other text as QSettings reads it (enclosing double quotes and
+// backslash escapes taken away), which is how it reads what the program wrote.
 QString readSetting(const QString& application, const QString& section, const QString& key,
                     const QString& defaultValue = {});
-// Stores `value` in the line of its key; every other line of the file stays as written.
+// Stores `value` in the line of its key, or in a new line where it reads back (never after a
+// last line that takes the rest of the file into its value: a double quote never closed);
+// every other line of the file stays as written.
 void saveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value);
 

@@ -90,6 +90,13 @@ public: // the table-driven tests reach the helpers from their case lambdas
 
     ::frmMain::StartUp start(const QString& system, const std::string& path = {}) {
         saveSetting("VORN", "Measurement", "System", system);
+        return startAsStored(path);
+    }
+    // A start with the settings as they are stored.
+    ::frmMain::StartUp startAsStored(const std::string& path = {}) {
+        if (window) {
+            window->close();
+        }
         window = std::make_unique<::frmMain>();
         window->setOptions({path.empty() ? dbPath : path, [this](QDialog& dialog) {
                                 modalShown.push_back(dialog.metaObject()->className());

@@ -7,6 +7,9 @@
 #include "Version.h"
 #include "frmAbout.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -110,6 +113,9 @@ TEST_F(StartUpTest, NoChosenSystemShowsTheDialogAndEnds) {
     }
 }
 
+// The first start stores the choice and the next reads it: also when the settings file ends in
+// a hand-written line that opens a double quote it never closes, which takes whatever follows
+// it into its value.
 TEST_F(StartUpTest, ChoiceOfTheFirstStartAppliesAtTheNext) {
     onModal = [](QDialog& dialog) {
         if (auto* choice = qobject_cast<Dialog*>(&dialog)) {
@@ -117,47 +123,95 @@ TEST_F(StartUpTest, ChoiceOfTheFirstStartAppliesAtTheNext) {
             choice->OKButton_Click();
         }
     };
-    ASSERT_EQ(start("0"), StartUp::Ended);
-    EXPECT_EQ(readSetting("VORN", "Measurement", "System"), "2");
-    window->close();
-    window = std::make_unique<::frmMain>();
-    window->setOptions({dbPath, [](QDialog&) { return 0; }});
-    EXPECT_EQ(window->Form_Load(), StartUp::Running);
-    EXPECT_EQ(iMeasurementSystem, 2);
+    const QString file = settingsFileName("VORN");
+    QDir().mkpath(QFileInfo(file).path());
+    for (const char* handWritten : {"", "[Links]\nZEMSizing=\"/home/u/My Sizing.xlsx"}) {
+        SCOPED_TRACE(handWritten);
+        QFile settings(file);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(handWritten);
+        settings.close();
+        modalShown.clear();
+        ASSERT_EQ(startAsStored(), StartUp::Ended);
+        EXPECT_EQ(modalShown, std::vector<std::string>{"vorn::Dialog"});
+        EXPECT_EQ(readSetting("VORN", "Measurement", "System").toStdString(), "2");
+        modalShown.clear();
+        EXPECT_EQ(startAsStored(), StartUp::Running);
+        EXPECT_EQ(iMeasurementSystem, 2);
+        EXPECT_EQ(modalShown, std::vector<std::string>{"vorn::frmSplash"}) << "no second dialog";
+    }
 }
 
 TEST_F(StartUpTest, MissingDatabaseEndsAfterTheGatewaysMessage) {
     EXPECT_EQ(start("1", dbPath + ".missing"), StartUp::NoDatabase);
     ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Database not found");
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(modalShown, std::vector<std::string>{}); // no splash
+    EXPECT_FALSE(std::filesystem::exists(dbPath + ".missing"));
 }
 
-// Whatever lies where the database should be and is no database, or a damaged one anywhere in
-// its pages: the start names it (a damaged file with the first line of the engine's check),
-// tells the way to the shipped database and what that way costs, and ends as it does without
-// one; the file stays as it is, and the check leaves no journal beside it.
+// Whatever lies where the database should be and is no database, or one the program cannot
+// use (damaged anywhere in its pages or its indexes, a stored schema a writer refuses, a format
+// the engine does not read): the start names it with the engine's first finding, tells the way
+// to the shipped database and what that way costs, and ends as it does without one; the file
+// stays as it is, and the check leaves nothing beside it, in write-ahead-log mode too.
 TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
     const std::string whole = fileBytes(dbPath);
-    const std::string changedByte = testDatabasePath("changed-byte.db");
-    std::filesystem::copy_file(dbPath, changedByte);
-    spoilFirstRow(changedByte, "LiquidFamily");
+    const auto changedCopy = [&](const char* name, const auto& change) {
+        const std::string copy = testDatabasePath(name);
+        std::filesystem::copy_file(dbPath, copy);
+        change(copy);
+        return fileBytes(copy);
+    };
     struct Case {
         const char* file;
         bool folder;
         std::string bytes;
         const char* reason;
     };
-    const Case cases[] = {{"empty.db", false, "", "it holds no tables"},
-                          {"noise.db", false, std::string(4096, '\x5a'), "file is not a database"},
-                          {"cut-short.db", false, whole.substr(0, whole.size() / 2),
-                           "database disk image is malformed"},
-                          // 114 000 of the shipped 114 688 bytes: only the last page is cut.
-                          {"cut-in-last-page.db", false, whole.substr(0, whole.size() - 688),
-                           "Fragmentation of 652 bytes reported as 0 on page 28"},
-                          {"changed-byte.db", false, fileBytes(changedByte),
-                           "On tree page 2 cell 0: Extends off end of page"},
-                          {"folder.db", true, "", "it is a folder"}};
+    const Case cases[] = {
+        {"empty.db", false, "", "it holds no tables"},
+        {"noise.db", false, std::string(4096, '\x5a'), "file is not a database"},
+        {"cut-short.db", false, whole.substr(0, whole.size() / 2),
+         "database disk image is malformed"},
+        // 114 000 of the shipped 114 688 bytes: only the last page is cut.
+        {"cut-in-last-page.db", false, whole.substr(0, whole.size() - 688),
+         "Fragmentation of 652 bytes reported as 0 on page 28"},
+        {"changed-byte.db", false,
+         changedCopy("changed-byte-source.db",
+                     [](const std::string& p) { spoilFirstRow(p, "LiquidFamily"); }),
+         "On tree page 2 cell 0: Extends off end of page"},
+        // Milk chocolate's graph is then found by no read through the index.
+        {"index.db", false,
+         changedCopy("index-source.db",
+                     [](const std::string& p) { spoilFirstIndexEntry(p, "ViscosityGraphByLiquid"); }),
+         "row 1 missing from index ViscosityGraphByLiquid"},
+        {"index-logged.db", false,
+         changedCopy("index-logged-source.db",
+                     [](const std::string& p) {
+                         useWriteAheadLog(p);
+                         spoilFirstIndexEntry(p, "ViscosityGraphByLiquid");
+                     }),
+         "row 1 missing from index ViscosityGraphByLiquid"},
+        {"no-column.db", false,
+         changedCopy("no-column-source.db",
+                     [](const std::string& p) {
+                         rewriteStoredSchema(p, "LiquidFamily", "length(LiquidFamilyName)",
+                                             "length(LiquidFamilyNamX)");
+                     }),
+         "malformed database schema (LiquidFamily) - no such column: LiquidFamilyNamX"},
+        {"no-function.db", false,
+         changedCopy("no-function-source.db",
+                     [](const std::string& p) {
+                         rewriteStoredSchema(p, "Liquid", "length(CASNumber)",
+                                             "char_length(CASNumber)");
+                     }),
+         "unknown function: char_length()"},
+        {"format.db", false,
+         changedCopy("format-source.db", [](const std::string& p) { setFileByte(p, 47, 0xdc); }),
+         "unsupported file format"},
+        {"folder.db", true, "", "it is a folder"}};
     for (const Case& c : cases) {
         const std::string path = testDatabasePath(c.file);
         if (c.folder) {
@@ -182,7 +236,9 @@ TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
             EXPECT_TRUE(std::filesystem::is_directory(path));
         } else {
             EXPECT_TRUE(fileBytes(path) == c.bytes) << c.file << " changed";
-            EXPECT_FALSE(std::filesystem::exists(path + "-journal")) << c.file;
+            for (const char* beside : {"-journal", "-wal", "-shm"}) {
+                EXPECT_FALSE(std::filesystem::exists(path + beside)) << c.file << beside;
+            }
         }
     }
 }

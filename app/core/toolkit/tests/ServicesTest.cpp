@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -98,6 +99,7 @@ TEST(Settings, TextsWrittenByHandReadAsWritten) {
         {"ZEMSizing=/home/u/\xc3\xa9t\xc3\xa9, v2.xlsx", "/home/u/\xc3\xa9t\xc3\xa9, v2.xlsx"},
         {"ZEMSizing=@Sizing, v2.xlsx", "@Sizing, v2.xlsx"},
         {"ZEMSizing=@Rect(1 2 3 4)", "@Rect(1 2 3 4)"},
+        {"ZEMSizing=@String(Sizing.xlsx)", "@String(Sizing.xlsx)"},
         // No comma outside quotes: as QSettings reads it.
         {"ZEMSizing=\"/home/u/Sizing, v2.xlsx\"", "/home/u/Sizing, v2.xlsx"},
         {"ZEMSizing=  /home/u/Sizing v2.xlsx  ", "/home/u/Sizing v2.xlsx"},
@@ -155,6 +157,61 @@ TEST(Settings, StoringATextKeepsEveryOtherLineAsWritten) {
     EXPECT_EQ(readSetting("VORN", "Measurement", "System"), "2");
     EXPECT_EQ(readSetting("VORN", "Links", "Other"), "x");
     EXPECT_EQ(readSetting("VORN", "Sizing", "Name"), "a, b");
+}
+
+// The setting as the next run of the program reads it, in a process of its own.
+QString readInANewProcess(const QString& folder, const QString& section, const QString& key) {
+    QProcess reader;
+    reader.start(QCoreApplication::applicationDirPath() + "/settings_reader",
+                 {folder, "VORN", section, key});
+    EXPECT_TRUE(reader.waitForFinished()) << reader.errorString().toStdString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// A file whose last line opens a double quote it never closes takes the rest of the file into
+// that value, so a line stored after it would never be read. What VORN stores reads back, in
+// the next run too; every other key keeps its value and the user's lines their bytes; and a
+// second store of the same value leaves the file as it is.
+TEST(Settings, AValueStoredAfterALineThatOpensAQuoteReadsBack) {
+    const QString config = testConfigFolder();
+    ASSERT_FALSE(config.isEmpty());
+    const char* cases[] = {
+        "[Links]\nZEMSizing=\"/home/u/My Sizing.xlsx",
+        "[Links]\nZEMSizing=\"/home/u/My Sizing.xlsx\n",
+        "; by hand\r\n[Measurement]\r\nOther=1\r\nZEMSizing=\"/home/u/My Sizing.xlsx\r\n",
+        "Top=a, b\n[Links]\nZEMSizing=\"/home/u/a, b.xlsx",
+        // A backslash at the end carries the line on to the next.
+        "[Measurement]\nZEMSizing=/home/u/a.xlsx\\",
+        "[Measurement]\nSystem=\"3",
+    };
+    for (const char* handWritten : cases) {
+        SCOPED_TRACE(handWritten);
+        const QString file = writeVornSettings(handWritten);
+        const QStringList keys = {"Links/ZEMSizing", "Measurement/Other",
+                                  "Measurement/ZEMSizing", "General/Top"};
+        const auto values = [&] {
+            std::vector<std::string> read;
+            for (const QString& key : keys) {
+                read.push_back(
+                    readSetting("VORN", key.section('/', 0, 0), key.section('/', 1), "-")
+                        .toStdString());
+            }
+            return read;
+        };
+        const std::vector<std::string> before = values();
+        saveSetting("VORN", "Measurement", "System", "1");
+        EXPECT_EQ(readSetting("VORN", "Measurement", "System").toStdString(), "1");
+        EXPECT_EQ(readInANewProcess(config, "Measurement", "System").toStdString(), "1");
+        EXPECT_EQ(values(), before);
+        const QByteArray stored = fileBytes(file);
+        for (const QByteArray& line : QByteArray(handWritten).split('\n')) {
+            if (!line.startsWith("System=")) {
+                EXPECT_TRUE(stored.contains(line)) << stored.toStdString();
+            }
+        }
+        saveSetting("VORN", "Measurement", "System", "1");
+        EXPECT_EQ(fileBytes(file), stored);
+    }
 }
 
 TEST(Messages, GoThroughTheHookWithTheProgramsTitle) {
