@@ -50,18 +50,18 @@ struct DatabaseFileFault {
 };
 
 // Why what lies at path is no database the program can use. The check sees the file as the
-// program's writers will: it reads the schema as a connection that may write (the engine
-// skips CHECK constraints on one that may only read), compiles a row's insert into every
-// table (a CHECK calling a function the engine lacks fails only there) and runs the engine's
-// full check, indexes against their tables and rows against their CHECK constraints included. A folder, a file the engine cannot read
-// as a database, a database without a single table (an empty file reads as one), a schema
-// the engine refuses and a damaged file (the first finding of the engine's check) are
-// NoDatabase; a file another program holds past the busy timeout, or one the system will not
-// let the program read, is Unavailable with the engine's reason. The check only reads: it
-// changes nothing and, whatever it decides, leaves beside the file what was there before (no
-// journal, no write-ahead log or its index of its own; a log already there stays as it is),
-// except that a journal left by a writer stopped mid-save is played back first, as any
-// opening would.
+// program's writers will: it reads the schema as a connection that may write (the engine skips
+// CHECK constraints on one that may only read), compiles a row's insert into every table (a
+// CHECK calling a function the engine lacks fails only there) and runs the engine's full
+// check, indexes against their tables and rows against their CHECK constraints included. A
+// folder, a file the engine cannot read as a database, a database without a single table (an
+// empty file reads as one), a schema the engine refuses and a damaged file (the first finding
+// of the engine's check) are NoDatabase; a file another program holds past the busy timeout,
+// or one the system will not let the program read, is Unavailable with the engine's reason.
+// The check only reads: it changes nothing and, whatever it decides, leaves beside the file
+// what was there before (no journal, no write-ahead log or its index of its own; a log already
+// there stays as it is), except that a journal left by a writer stopped mid-save is played
+// back first, as any opening would.
 DatabaseFileFault databaseFileFault(const std::string& path);
 
 // What the engine's refusal of a file says of it: an answer about access (busy, locked,

@@ -64,24 +64,24 @@ std::optional<QString> boxRefusal(const QLineEdit* box, SignRule sign) {
     return boxRefusalMessage(refusal, boxCaption(box));
 }
 
-std::optional<QString> densityRefusal(const ValueField& field, double density,
+std::optional<QString> densityRefusal(const QLineEdit* box, const QComboBox* unit, double density,
                                       const QLineEdit* densityBox) {
-    const std::string quantity = quantityOfUnitCombo(field.cbUnit->objectName().toStdString());
-    const QString unit = field.cbUnit->currentText();
-    const auto number = numberOfValueText(field.txtValue->text().toStdString());
+    const std::string quantity = quantityOfUnitCombo(unit->objectName().toStdString());
+    const auto number = numberOfValueText(box->text().toStdString());
     if (!oCalculator || !number || *number == 0 ||
-        !unitLacksDensity(*oCalculator, quantity, unit.toStdString(), density)) {
+        !unitLacksDensity(*oCalculator, quantity, unit->currentText().toStdString(), density)) {
         return std::nullopt;
     }
     // The way back that keeps the number typed is the density: with it the box's text is
     // converted again. Another unit would show the twin's 0 in place of the number.
     return QString("The value in \"%1\" is in %2, which needs the density.\nPlease enter the "
                    "density in \"%3\".")
-        .arg(boxCaption(field.txtValue), unit, boxCaption(densityBox));
+        .arg(boxCaption(box), unit->currentText(), boxCaption(densityBox));
 }
 
 bool confirmFieldDensity(const ValueField& field, double density, QLineEdit* densityBox) {
-    const std::optional<QString> refusal = densityRefusal(field, density, densityBox);
+    const std::optional<QString> refusal =
+        densityRefusal(field.txtValue, field.cbUnit, density, densityBox);
     if (!refusal) {
         return true;
     }

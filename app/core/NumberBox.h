@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 
 namespace vorn {
@@ -27,12 +28,12 @@ QString boxRefusalMessage(TextRefusal refusal, const QString& caption);
 // its caption; nullopt when the text reads as a number the box takes under `sign`.
 std::optional<QString> boxRefusal(const QLineEdit* box, SignRule sign);
 
-// The refusal of a field whose unit needs the density while there is none: the calculator
-// could not convert the box's number and left the twin at 0, so the box shows a value the
+// The refusal of a box whose unit needs the density while there is none: the calculator
+// could not convert the box's number and left its twin at 0, so the box shows a value the
 // field does not hold. It names the box and the density box, whose number brings the value
 // back. A box showing 0 holds 0 in every unit and is taken. nullopt when the field holds what
 // it shows.
-std::optional<QString> densityRefusal(const ValueField& field, double density,
+std::optional<QString> densityRefusal(const QLineEdit* box, const QComboBox* unit, double density,
                                       const QLineEdit* densityBox);
 
 // True when the field holds the value its box shows; otherwise the refusal is shown as an

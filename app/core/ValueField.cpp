@@ -302,13 +302,14 @@ bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, dou
         return true;
     }
     const std::string quantity = unitOf(cbUnit).quantity;
-    auto text = unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unitOf(cbUnit).unit, density);
+    auto shown = [&] {
+        return unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unitOf(cbUnit).unit, density);
+    };
+    auto text = shown();
     if (!text && unitLacksDensity(*oCalculator, quantity, unitOf(cbUnit).unit, density)) {
-        const int unit = unitWithoutDensity(cbUnit, quantity);
-        if (unit >= 0) {
+        if (const int unit = unitWithoutDensity(cbUnit, quantity); unit >= 0) {
             setComboIndexQuietly(cbUnit, unit);
-            text =
-                unitTextOfSI(*oCalculator, textOf(txtSI), quantity, unitOf(cbUnit).unit, density);
+            text = shown();
         }
     }
     if (!text) {

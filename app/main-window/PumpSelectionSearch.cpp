@@ -54,20 +54,18 @@ std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox
         QLineEdit* box;
         SignRule sign;
         bool emptyIsNoLimit;
-        QComboBox* unitNeedingDensity;
-        QLineEdit* twin;
+        QComboBox* unitNeedingDensity; // where the unit can need the density
     };
     const Read read[] = {
-        {txtInputFlow_, SignRule::NotNegative, false, nullptr, nullptr},
-        {txtInputPressure_, SignRule::NotNegative, false, cbInputPressure_, txtInputPressureSI_},
-        {txtMaxTemperature_, SignRule::Any, false, nullptr, nullptr},
-        {txtInputDensity_, SignRule::NotNegative, false, nullptr, nullptr},
-        {txtInputDynamicViscosity_, SignRule::NotNegative, false, cbInputDynamicViscosity_,
-         txtInputDynamicViscositySI_},
-        {txtMaxNpshrPressure_, SignRule::NotNegative, true, nullptr, nullptr},
-        {txtMaxVelocitySpeed_, SignRule::NotNegative, true, nullptr, nullptr},
-        {txtMaxParticleLength_, SignRule::NotNegative, true, nullptr, nullptr},
-        {txtSlipCorrectionFactor_, SignRule::Any, false, nullptr, nullptr},
+        {txtInputFlow_, SignRule::NotNegative, false, nullptr},
+        {txtInputPressure_, SignRule::NotNegative, false, cbInputPressure_},
+        {txtMaxTemperature_, SignRule::Any, false, nullptr},
+        {txtInputDensity_, SignRule::NotNegative, false, nullptr},
+        {txtInputDynamicViscosity_, SignRule::NotNegative, false, cbInputDynamicViscosity_},
+        {txtMaxNpshrPressure_, SignRule::NotNegative, true, nullptr},
+        {txtMaxVelocitySpeed_, SignRule::NotNegative, true, nullptr},
+        {txtMaxParticleLength_, SignRule::NotNegative, true, nullptr},
+        {txtSlipCorrectionFactor_, SignRule::Any, false, nullptr},
     };
     for (const Read& r : read) {
         if (r.emptyIsNoLimit && r.box->text().isEmpty()) {
@@ -79,8 +77,8 @@ std::optional<std::pair<QLineEdit*, QString>> PumpSelectionPage::firstRefusedBox
         if (r.unitNeedingDensity == nullptr) {
             continue;
         }
-        if (std::optional<QString> refusal = densityRefusal({r.box, r.unitNeedingDensity, r.twin},
-                                                            dutyDensity(), txtInputDensity_)) {
+        if (std::optional<QString> refusal =
+                densityRefusal(r.box, r.unitNeedingDensity, dutyDensity(), txtInputDensity_)) {
             return std::make_pair(txtInputDensity_, *std::move(refusal));
         }
     }
