@@ -299,7 +299,8 @@ double frmPumpConfigurator::densityFor(bool needsDensity) const {
 // report, its charts and its export read the value with the unit of its list.
 void frmPumpConfigurator::showInChosen(QLineEdit* txt, QComboBox* cb, QLineEdit* twin,
                                        bool needsDensity) {
-    showInChosenUnit(txt, cb, twin, densityFor(needsDensity));
+    showInChosenUnit(txt, cb, twin, densityFor(needsDensity),
+                     needsDensity ? txtInputDensity : nullptr);
 }
 
 // A twin written by the opener or a re-rating: shown in the unit its list holds.

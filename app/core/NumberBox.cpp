@@ -26,6 +26,25 @@ const QLabel* labelOf(const QLineEdit* box) {
     return nullptr;
 }
 
+// The message of a value that needs the density while there is none. The way back that keeps
+// the number typed is the density: with it the box's text is converted again. Another unit
+// would show the twin's 0 in place of the number.
+QString densityNeededMessage(const QLineEdit* box, const QString& what,
+                             const QLineEdit* densityBox) {
+    return QString("The value in \"%1\" %2, which needs the density.\nPlease enter the density in "
+                   "\"%3\".")
+        .arg(boxCaption(box), what, boxCaption(densityBox));
+}
+
+bool confirmDensity(const std::optional<QString>& refusal, QLineEdit* densityBox) {
+    if (!refusal) {
+        return true;
+    }
+    showInformation(*refusal);
+    densityBox->setFocus();
+    return false;
+}
+
 } // namespace
 
 // "&Static Head Inlet:" reads "Static Head Inlet" to the user: the mnemonic marks a letter,
@@ -68,26 +87,30 @@ std::optional<QString> densityRefusal(const QLineEdit* box, const QComboBox* uni
                                       const QLineEdit* densityBox) {
     const std::string quantity = quantityOfUnitCombo(unit->objectName().toStdString());
     const auto number = numberOfValueText(box->text().toStdString());
+    const QString unitName = unitOfNumber(box, unit);
     if (!oCalculator || !number || *number == 0 ||
-        !unitLacksDensity(*oCalculator, quantity, unit->currentText().toStdString(), density)) {
+        !unitLacksDensity(*oCalculator, quantity, unitName.toStdString(), density)) {
         return std::nullopt;
     }
-    // The way back that keeps the number typed is the density: with it the box's text is
-    // converted again. Another unit would show the twin's 0 in place of the number.
-    return QString("The value in \"%1\" is in %2, which needs the density.\nPlease enter the "
-                   "density in \"%3\".")
-        .arg(boxCaption(box), unit->currentText(), boxCaption(densityBox));
+    return densityNeededMessage(box, "is in " + unitName, densityBox);
+}
+
+std::optional<QString> headDensityRefusal(const QLineEdit* head, double density,
+                                          const QLineEdit* densityBox) {
+    const auto number = numberOfValueText(head->text().toStdString());
+    if (!number || *number == 0 || density > 0) {
+        return std::nullopt;
+    }
+    return densityNeededMessage(head, "is a head of liquid", densityBox);
+}
+
+bool confirmHeadDensity(const QLineEdit* head, double density, QLineEdit* densityBox) {
+    return confirmDensity(headDensityRefusal(head, density, densityBox), densityBox);
 }
 
 bool confirmFieldDensity(const ValueField& field, double density, QLineEdit* densityBox) {
-    const std::optional<QString> refusal =
-        densityRefusal(field.txtValue, field.cbUnit, density, densityBox);
-    if (!refusal) {
-        return true;
-    }
-    showInformation(*refusal);
-    densityBox->setFocus();
-    return false;
+    return confirmDensity(densityRefusal(field.txtValue, field.cbUnit, density, densityBox),
+                          densityBox);
 }
 
 bool confirmBoxNumber(QLineEdit* box, SignRule sign) {

@@ -28,13 +28,21 @@ QString boxRefusalMessage(TextRefusal refusal, const QString& caption);
 // its caption; nullopt when the text reads as a number the box takes under `sign`.
 std::optional<QString> boxRefusal(const QLineEdit* box, SignRule sign);
 
-// The refusal of a box whose unit needs the density while there is none: the calculator
-// could not convert the box's number and left its twin at 0, so the box shows a value the
-// field does not hold. It names the box and the density box, whose number brings the value
-// back. A box showing 0 holds 0 in every unit and is taken. nullopt when the field holds what
-// it shows.
+// The refusal of a box whose number is in a unit that needs the density while there is none
+// (unitOfNumber): the calculator could not convert the box's number and left its twin at 0,
+// so the box shows a value the field does not hold. It names the box and the density box, whose
+// number brings the value back. A box showing 0 holds 0 in every unit and is taken. nullopt when
+// the field holds what it shows.
 std::optional<QString> densityRefusal(const QLineEdit* box, const QComboBox* unit, double density,
                                       const QLineEdit* densityBox);
+
+// The refusal of a static head other than 0 while there is no density: its pressure is the head
+// times the density, so without one the head would count as none. It names the head box and the
+// density box. nullopt when the head counts as it stands.
+std::optional<QString> headDensityRefusal(const QLineEdit* head, double density,
+                                          const QLineEdit* densityBox);
+// True when the head counts as it stands; otherwise as confirmFieldDensity.
+bool confirmHeadDensity(const QLineEdit* head, double density, QLineEdit* densityBox);
 
 // True when the field holds the value its box shows; otherwise the refusal is shown as an
 // information message, the focus goes to the density box and the result is false.

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Declaration.h"
 #include "Messages.h"
+#include "NumberBox.h"
 #include "NumberText.h"
 #include "Rounding.h"
 #include "RuntimeError.h"
@@ -320,11 +321,26 @@ bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, dou
     return true;
 }
 
-bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
+QString unitOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit) {
+    bool known = false;
+    const int unit = txtValue->property(kUnitOfText).toInt(&known);
+    return known && unit >= 0 && unit < cbUnit->count() ? cbUnit->itemText(unit)
+                                                        : cbUnit->currentText();
+}
+
+bool numberNeedsDensity(const QLineEdit* txtValue, const QComboBox* cbUnit) {
+    return oCalculator && unitNeedsDensity(*oCalculator, unitOf(cbUnit).quantity,
+                                           unitOfNumber(txtValue, cbUnit).toStdString());
+}
+
+bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density,
+                      QLineEdit* densityBox) {
     const auto [quantity, unit] = unitOf(cbUnit);
-    const bool refused = oCalculator && !isSelectedByCode(cbUnit) &&
-                         unitLacksDensity(*oCalculator, quantity, unit, density);
-    if (!refused && convertFromSI(txtValue, cbUnit, txtSI, density)) {
+    const bool chosen = oCalculator && !isSelectedByCode(cbUnit);
+    const bool holdsNoValue = chosen && densityBox != nullptr &&
+                              densityRefusal(txtValue, cbUnit, density, densityBox).has_value();
+    const bool refused = chosen && unitLacksDensity(*oCalculator, quantity, unit, density);
+    if (!holdsNoValue && !refused && convertFromSI(txtValue, cbUnit, txtSI, density)) {
         return true;
     }
     // The list goes back before the message shows, so the number is never seen under the
@@ -334,7 +350,9 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
     if (known && unitOfText < cbUnit->count()) {
         setComboIndexQuietly(cbUnit, unitOfText);
     }
-    if (refused) {
+    if (holdsNoValue) {
+        confirmFieldDensity({txtValue, cbUnit, txtSI}, density, densityBox);
+    } else if (refused) {
         // The calculator says why a unit needs the density only on the way into SI; asking
         // it for one unit of the refused kind brings exactly that message.
         oCalculator->unitToSI(1.0, quantity, unit, densityForQuantity(quantity, density));
@@ -351,12 +369,12 @@ void showResult(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double
 }
 
 bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
-                            double density) {
+                            double density, QLineEdit* densityBox) {
     if (txtSI->text().isEmpty()) {
         txtValue->clear();
         return true;
     }
-    return showInChosenUnit(txtValue, cbUnit, txtSI, density);
+    return showInChosenUnit(txtValue, cbUnit, txtSI, density, densityBox);
 }
 
 std::optional<double> twinNumber(const QLineEdit* twin) {

@@ -126,15 +126,25 @@ int startUnit(const QComboBox* cbUnit);
 // never keeps the figure of an older value. Returns false, with the box as it was, only when
 // no unit of the list can show the value (an unknown unit).
 bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
+// The unit of the list the box's number is in: the entry of the last conversion that tied the
+// two (a unit click may have just moved the list), else the list's own.
+QString unitOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit);
+// Whether the box's number is in a unit that needs the density: what the field holds then
+// changes with the density, so its box is converted again whenever the density changes.
+bool numberNeedsDensity(const QLineEdit* txtValue, const QComboBox* cbUnit);
 // The click handling of a unit combo: the field shown again in the unit just chosen. A unit
 // the user chooses that needs a density while the field has none (whatever the value) brings
 // the calculator's own message and puts the list back on the unit the box's number is in, so
-// a number is never shown under a unit it is not in. A unit the program selects (a default,
-// a unit carried over) is shown as convertFromSI shows a value. Returns whether the new unit
-// stands.
-bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
-inline bool showInChosenUnit(const ValueField& field, double density) {
-    return showInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density);
+// a number is never shown under a unit it is not in. So does any unit the user chooses while
+// the field holds no value for want of the density (densityRefusal, naming `densityBox`,
+// which takes the focus): its twin's 0 would replace the number typed. A unit the program
+// selects (a default, a unit carried over) is shown as convertFromSI shows a value. Returns
+// whether the new unit stands.
+bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density,
+                      QLineEdit* densityBox = nullptr);
+inline bool showInChosenUnit(const ValueField& field, double density,
+                             QLineEdit* densityBox = nullptr) {
+    return showInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density, densityBox);
 }
 // A field a calculation fills, which may not have run yet: an empty twin empties the box,
 // any other is shown by convertFromSI.
@@ -145,9 +155,10 @@ inline void showResult(const ValueField& field, double density) {
 // The click handling of such a field's unit combo: an empty twin leaves the box empty under
 // the unit just chosen.
 bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
-                            double density);
-inline bool showResultInChosenUnit(const ValueField& field, double density) {
-    return showResultInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density);
+                            double density, QLineEdit* densityBox = nullptr);
+inline bool showResultInChosenUnit(const ValueField& field, double density,
+                                   QLineEdit* densityBox = nullptr) {
+    return showResultInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density, densityBox);
 }
 
 // A twin's number: its text read by the locale number parse; nullopt for a text that reads

@@ -114,33 +114,33 @@ void PressureLossPage::cbStaticHeadOutletLength_Click() {
     showInChosenUnit(staticHeadOutlet, 0);
 }
 void PressureLossPage::cbStaticInletPressure_Click() {
-    showInChosenUnit(staticInlet, liquidDensity());
+    showInChosenUnit(staticInlet, liquidDensity(), liquidDensityField.txtValue);
 }
 void PressureLossPage::cbStaticOutletPressure_Click() {
-    showInChosenUnit(staticOutlet, liquidDensity());
+    showInChosenUnit(staticOutlet, liquidDensity(), liquidDensityField.txtValue);
 }
 void PressureLossPage::cbDynamicInletPressure_Click() {
-    showResultInChosenUnit(dynamicInlet, liquidDensity());
+    showResultInChosenUnit(dynamicInlet, liquidDensity(), liquidDensityField.txtValue);
 }
 void PressureLossPage::cbDynamicOutletPressure_Click() {
-    showResultInChosenUnit(dynamicOutlet, liquidDensity());
+    showResultInChosenUnit(dynamicOutlet, liquidDensity(), liquidDensityField.txtValue);
 }
 void PressureLossPage::cbTotalInletPressure_Click() {
-    showInChosenUnit(totalInlet, liquidDensity());
+    showInChosenUnit(totalInlet, liquidDensity(), liquidDensityField.txtValue);
 }
 void PressureLossPage::cbTotalOutletPressure_Click() {
-    showInChosenUnit(totalOutlet, liquidDensity());
+    showInChosenUnit(totalOutlet, liquidDensity(), liquidDensityField.txtValue);
 }
 void PressureLossPage::cbInletDropPressure_Click() {
-    showResultInChosenUnit(inletDrop, liquidDensity());
+    showResultInChosenUnit(inletDrop, liquidDensity(), liquidDensityField.txtValue);
 }
 void PressureLossPage::cbOutletDropPressure_Click() {
-    showResultInChosenUnit(outletDrop, liquidDensity());
+    showResultInChosenUnit(outletDrop, liquidDensity(), liquidDensityField.txtValue);
 }
 
 // A refused unit leaves the duty's unit as it was too.
 void PressureLossPage::cbDifferentialPressure_Click() {
-    if (showInChosenUnit(differentialPressure, liquidDensity())) {
+    if (showInChosenUnit(differentialPressure, liquidDensity(), liquidDensityField.txtValue)) {
         followUnit("cbInputPressure", differentialPressure.cbUnit);
     }
 }
@@ -251,8 +251,13 @@ void PressureLossPage::btnCalculateDifferentialPressure_Click() {
             return;
         }
     }
-    // A static pressure typed in metres of liquid while there is no density holds no value:
-    // the totals would carry a 0 the boxes do not show.
+    // Without a density a static head's pressure would be 0 and a static pressure typed in
+    // metres of liquid holds no value: the result would carry a 0 the boxes do not show.
+    for (const QLineEdit* head : {staticHeadInlet.txtValue, staticHeadOutlet.txtValue}) {
+        if (!confirmHeadDensity(head, liquidDensity(), liquidDensityField.txtValue)) {
+            return;
+        }
+    }
     for (const ValueField* field : {&staticInlet, &staticOutlet}) {
         if (!confirmFieldDensity(*field, liquidDensity(), liquidDensityField.txtValue)) {
             return;

@@ -261,8 +261,16 @@ void PressureLossPage::txtLiquidDensity_Change() {
     if (runValueBoxChange(liquidDensityField.txtValue, liquidDensityField.cbUnit,
                           liquidDensityField.txtSI, 0)) {
         clearDropFlags();
-        // The viscosity's dynamic units go through the density.
-        txtLiquidViscosity_Change();
+        // A number in a unit that needs the density follows it: the viscosity in a dynamic
+        // unit, a static pressure in metres of liquid (typed without a density, it held none).
+        if (numberNeedsDensity(liquidViscosity.txtValue, liquidViscosity.cbUnit)) {
+            txtLiquidViscosity_Change();
+        }
+        for (const ValueField* field : {&staticInlet, &staticOutlet}) {
+            if (numberNeedsDensity(field->txtValue, field->cbUnit)) {
+                staticPressureChange(*field);
+            }
+        }
     }
 }
 
@@ -306,7 +314,7 @@ void PressureLossPage::cbLiquidDensity_Click() {
 
 // The dynamic units of the viscosity need the density.
 void PressureLossPage::cbLiquidViscosity_Click() {
-    showInChosenUnit(liquidViscosity, liquidDensity());
+    showInChosenUnit(liquidViscosity, liquidDensity(), liquidDensityField.txtValue);
 }
 
 void PressureLossPage::radioNewtonianLiquid_Click() {

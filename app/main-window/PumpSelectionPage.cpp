@@ -256,7 +256,11 @@ bool PumpSelectionPage::dutyValueChange(QLineEdit* txt, QComboBox* cb, QLineEdit
 
 void PumpSelectionPage::showInUnit(QLineEdit* txt, QComboBox* cb, QLineEdit* twin,
                                    bool needsDensity) {
-    showInChosenUnit(txt, cb, twin, needsDensity ? dutyDensity() : 0.0);
+    if (needsDensity) {
+        showInChosenUnit(txt, cb, twin, dutyDensity(), txtInputDensity_);
+    } else {
+        showInChosenUnit(txt, cb, twin, 0.0);
+    }
 }
 
 void PumpSelectionPage::txtInputFlow_Change() {
@@ -271,10 +275,12 @@ void PumpSelectionPage::txtInputDensity_Change() {
     if (!dutyValueChange(txtInputDensity_, cbInputDensity_, txtInputDensitySI_, false)) {
         return;
     }
-    // Fields shown in a unit that needs the density follow it: a kinematic viscosity, and
-    // a pressure in metres of liquid (typed before the density, it would stay 0).
-    txtInputDynamicViscosity_Change();
-    if (cbInputPressure_->currentText() == "m") {
+    // A number in a unit that needs the density follows it: a kinematic viscosity, a pressure
+    // in metres of liquid (typed before the density, it would stay 0).
+    if (numberNeedsDensity(txtInputDynamicViscosity_, cbInputDynamicViscosity_)) {
+        txtInputDynamicViscosity_Change();
+    }
+    if (numberNeedsDensity(txtInputPressure_, cbInputPressure_)) {
         txtInputPressure_Change();
     }
 }

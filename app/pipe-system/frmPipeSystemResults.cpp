@@ -108,7 +108,8 @@ void frmPipeSystem::cbPressure_Click(int k) {
     // Metres of liquid column need the liquid's density.
     const ResultRow& row = results[static_cast<size_t>(k)];
     showResultInChosenUnit(row.txtPressure, row.cbPressure, row.txtPressureSI,
-                           mainTwin("txtLiquidDensitySI"));
+                           mainTwin("txtLiquidDensitySI"),
+                           mainControl<QLineEdit>("txtLiquidDensity"));
 }
 
 namespace {

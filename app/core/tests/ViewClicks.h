@@ -35,7 +35,11 @@ inline void chooseByClicks(QComboBox* list, const QString& text) {
     ASSERT_TRUE(entry.isValid()) << text.toStdString();
     view->scrollTo(entry);
     const QPoint at = view->visualRect(entry).center();
-    QTest::mouseMove(view->viewport(), at); // the pointer goes to the entry first
+    // The pointer goes to the entry first. A pointer already resting there (the same entry
+    // chosen the time before) moves by a pixel on the way, as a hand does: the list takes a
+    // release only after a move, or once the double-click time is over.
+    QTest::mouseMove(view->viewport(), at + QPoint(0, 1));
+    QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(view->isVisible());
 }

@@ -375,7 +375,79 @@ TEST_F(PressureLossMainWindowTest, ADifferentialPressureNeedsTheDensityOfAStatic
     typeInto(p->liquidDensityField.txtValue, "1000");
     messages.messages.clear();
     QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton);
-    EXPECT_NE(p->differentialPressure.txtSI->text(), before);
+    // 30 m of water (2.943 bar) against 1 bar.
+    EXPECT_NEAR(p->differentialPressure.txtSI->text().toDouble(), 194300, 1e-6);
+    EXPECT_EQ(p->differentialPressure.txtValue->text(), "1.943");
+}
+
+// A static value counts with the density it needs. A static pressure typed in metres of
+// liquid while there was no density takes its value once the density is back, as one typed
+// with it. A static head other than 0 is a pressure only through the density: without one the
+// calculation refuses, naming the head box and the density box, which takes the focus, and
+// writes no figure; a head of 0 is no pressure at any density.
+TEST_F(PressureLossMainWindowTest, AStaticValueCountsWithTheDensityItNeeds) {
+    PressureLossPage* p = startOnPressureLossTab("1");
+    QLineEdit* density = p->liquidDensityField.txtValue;
+    auto headRefusal = [](const char* caption) {
+        return std::vector<std::string>{std::string("The value in \"") + caption +
+                                        "\" is a head of liquid, which needs the density.\n"
+                                        "Please enter the density in \"Liquid's Density\"."};
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> give; // after the density 1000, 1 bar in, 0 m heads
+        std::vector<std::string> refusal;
+        double pascal; // the differential pressure where there is no refusal
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"30 m typed while there is no density",
+         [&] {
+             chooseByClicks(p->staticOutlet.cbUnit, "m");
+             typeInto(density, "0");
+             typeInto(p->staticOutlet.txtValue, "30");
+             typeInto(density, "1000");
+         }, {}, 194300},
+        {"30 m typed with the density",
+         [&] {
+             chooseByClicks(p->staticOutlet.cbUnit, "m");
+             typeInto(p->staticOutlet.txtValue, "30");
+         }, {}, 194300},
+        {"outlet head 10 m without a density",
+         [&] {
+             typeInto(p->staticHeadOutlet.txtValue, "10");
+             typeInto(density, "0");
+         }, headRefusal("Static Head Outlet"), 0},
+        {"inlet head -2 m without a density",
+         [&] {
+             typeInto(p->staticHeadInlet.txtValue, "-2");
+             typeInto(density, "0");
+         }, headRefusal("Static Head Inlet"), 0},
+        {"outlet head 10 m with the density",
+         [&] { typeInto(p->staticHeadOutlet.txtValue, "10"); }, {}, 100000 + 98100},
+        {"heads of 0 without a density", [&] { typeInto(density, "0"); }, {}, 100000},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeInto(density, "1000");
+        chooseByClicks(p->staticOutlet.cbUnit, "bar");
+        typeInto(p->staticOutlet.txtValue, "2");
+        typeInto(p->staticInlet.txtValue, "1");
+        typeInto(p->staticHeadInlet.txtValue, "0");
+        typeInto(p->staticHeadOutlet.txtValue, "0");
+        p->differentialPressure.txtSI->setText("12345"); // a figure of before
+        c.give();
+        messages.messages.clear();
+        QTest::mouseClick(p->btnCalculateDifferentialPressure, Qt::LeftButton);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(messageTexts(), c.refusal);
+            EXPECT_EQ(p->differentialPressure.txtSI->text(), "12345");
+            EXPECT_EQ(QApplication::focusWidget(), density);
+        } else {
+            EXPECT_NEAR(p->differentialPressure.txtSI->text().toDouble(), c.pascal, 1e-6);
+        }
+    }
 }
 
 } // namespace

@@ -382,3 +382,74 @@ TEST_F(SearchCasesTest, AValueWhoseUnitNeedsTheDensityIsNoValueWithoutOne) {
         chooseByClicks(find<QComboBox>("cbInputPressure"), "bar");
     }
 }
+
+// While a field holds no value for want of the density, a unit chosen in its list would show
+// the twin's 0 in place of the number typed: the choice is refused with the message that
+// names the box and the density box, the list stays on the unit the number is in and the
+// number stays. The search still refuses the field. Once the density is back the same
+// choice shows the number in the new unit.
+TEST_F(SearchCasesTest, AUnitClickKeepsANumberThatWaitsForTheDensity) {
+    showActive();
+    PressureLossPage* loss = window->pressureLossPage();
+    QTabBar* tabs = window->tabMain()->tabBar();
+    auto showTab = [&](int tab) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    };
+    struct Case {
+        const char* name;
+        int tab;
+        ValueField field;
+        QLineEdit* densityBox;
+        const char* unit;    // the unit the number is typed in, which needs the density
+        const char* number;  // typed at a density of 1000
+        const char* other;   // the unit then chosen, which needs none
+        const char* shown;   // the number in that unit once the density is back
+        const char* caption; // as the refusal names the box
+    };
+    QLineEdit* dutyDensity = box("txtInputDensity");
+    QLineEdit* lossDensity = loss->liquidDensityField.txtValue;
+    // clang-format off
+    const Case cases[] = {
+        {"duty viscosity m2/s to mPas", 0, findValueField(window.get(), "InputDynamicViscosity"),
+         dutyDensity, "m2/s", "0.001", "mPas", "1000", "Liquid's viscosity"},
+        {"duty pressure m to bar", 0, findValueField(window.get(), "InputPressure"),
+         dutyDensity, "m", "30", "bar", "2.943", "Differential Pressure"},
+        {"static outlet pressure m to bar", 2, loss->staticOutlet, lossDensity, "m", "30", "bar",
+         "2.943", "Static Outlet Pressure"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showTab(c.tab);
+        enterText(c.densityBox, "1000", messages);
+        chooseByClicks(c.field.cbUnit, c.unit);
+        enterText(c.field.txtValue, c.number, messages);
+        enterText(c.densityBox, "0", messages);
+        ASSERT_EQ(c.field.txtSI->text(), "0");
+
+        messages.messages.clear();
+        chooseByClicks(c.field.cbUnit, c.other);
+        const std::string named = std::string("The value in \"") + c.caption + "\" is in " +
+                                  c.unit +
+                                  ", which needs the density.\nPlease enter the density in "
+                                  "\"Liquid's Density\".";
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{named});
+        EXPECT_EQ(c.field.cbUnit->currentText(), c.unit);
+        EXPECT_EQ(c.field.txtValue->text(), c.number);
+        EXPECT_EQ(c.field.txtSI->text(), "0");
+        EXPECT_EQ(QApplication::focusWidget(), c.densityBox);
+        if (c.tab == 0) {
+            EXPECT_EQ(search(), 0);
+            EXPECT_EQ(lastMessage(), named);
+        }
+
+        enterText(c.densityBox, "1000", messages);
+        messages.messages.clear();
+        chooseByClicks(c.field.cbUnit, c.other);
+        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_EQ(c.field.cbUnit->currentText(), c.other);
+        EXPECT_EQ(c.field.txtValue->text(), c.shown);
+        showTab(0);
+        typeMetricDuty();
+    }
+}
