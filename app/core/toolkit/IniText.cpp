@@ -19,6 +19,11 @@ struct IniLine {
     QString path() const { return section.isEmpty() ? key : section + '/' + key; }
 };
 
+// Where the text of an INI file begins: after a UTF-8 byte-order mark, which QSettings skips.
+qsizetype textBegin(const QByteArray& data) {
+    return data.startsWith("\xef\xbb\xbf") ? 3 : 0;
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -52,7 +57,7 @@ QString sectionName(QByteArrayView header) {
 QList<IniLine> iniLines(const QByteArray& data) {
     QList<IniLine> lines;
     QString section;
-    qsizetype i = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    qsizetype i = textBegin(data);
     while (i < data.size()) {
         if (isBlank(data[i]) || isLineBreak(data[i])) {
             ++i;
@@ -183,16 +188,15 @@ QList<QByteArray> placesInNewSection(const QByteArray& before, const QList<IniLi
                                      const QByteArray& headerLine, const QByteArray& entryLine) {
     const QByteArray section = headerLine + '\n' + entryLine + '\n';
     QByteArray atEnd = before;
-    if (!atEnd.isEmpty() && !isLineBreak(atEnd.back())) {
-        atEnd += '\n';
-    }
-    if (!atEnd.isEmpty()) {
+    if (atEnd.size() > textBegin(before)) {
+        if (!isLineBreak(atEnd.back())) {
+            atEnd += '\n';
+        }
         atEnd += '\n';
     }
     const bool generalFirst = !lines.isEmpty() && !lines.front().key.isEmpty();
     QByteArray atTop = before;
-    atTop.insert(before.startsWith("\xef\xbb\xbf") ? 3 : 0,
-                 section + (generalFirst ? "[General]\n" : "\n"));
+    atTop.insert(textBegin(before), section + (generalFirst ? "[General]\n" : "\n"));
     return {atEnd + section, atTop};
 }
 

@@ -51,13 +51,15 @@ void saveSetting(const QString& application, const QString& section, const QStri
     const QByteArray before = fileBytes(fileName);
     settings.setValue(section + '/' + key, value);
     settings.sync();
-    if (settings.status() != QSettings::NoError || before.isEmpty()) {
+    if (settings.status() == QSettings::AccessError || before.isEmpty()) {
         return;
     }
     // QSettings writes the whole file anew from the values it understood, which changes the
     // texts the user wrote (the blanks around commas, comments). The file gets back every
     // line as it was, and the one value as QSettings wrote it. Letting QSettings write first
-    // keeps its copy of the file in this process equal to what the file says.
+    // keeps its copy of the file in this process equal to what the file says. A file it
+    // calls malformed (a byte-order mark, a line without "=", a "[" never closed) is written
+    // anew all the same, with every value it read, so it gets its lines back too.
     const QByteArray after = fileBytes(fileName);
     const QByteArray kept = withIniEntryOf(before, after, section, key);
     if (kept == after) {

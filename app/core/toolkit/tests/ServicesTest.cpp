@@ -187,14 +187,13 @@ TEST(Settings, AValueStoredAfterALineThatOpensAQuoteReadsBack) {
     for (const char* handWritten : cases) {
         SCOPED_TRACE(handWritten);
         const QString file = writeVornSettings(handWritten);
-        const QStringList keys = {"Links/ZEMSizing", "Measurement/Other",
-                                  "Measurement/ZEMSizing", "General/Top"};
+        const QStringList keys = {"Links/ZEMSizing", "Measurement/Other", "Measurement/ZEMSizing",
+                                  "General/Top"};
         const auto values = [&] {
             std::vector<std::string> read;
             for (const QString& key : keys) {
-                read.push_back(
-                    readSetting("VORN", key.section('/', 0, 0), key.section('/', 1), "-")
-                        .toStdString());
+                read.push_back(readSetting("VORN", key.section('/', 0, 0), key.section('/', 1), "-")
+                                   .toStdString());
             }
             return read;
         };
@@ -211,6 +210,53 @@ TEST(Settings, AValueStoredAfterALineThatOpensAQuoteReadsBack) {
         }
         saveSetting("VORN", "Measurement", "System", "1");
         EXPECT_EQ(fileBytes(file), stored);
+    }
+}
+
+// A file the INI rules call malformed (it begins with a byte-order mark, as some editors save,
+// has a line without "=", or a "[" never closed) is read all the same: the mark is skipped, so
+// is the line, and the "[" names its section by the rest of its line. Storing a setting in it
+// changes only that line, and the value reads back in the next run; a second store of the
+// same value leaves the file as it is.
+TEST(Settings, AFileTheIniRulesCallMalformedKeepsItsLines) {
+    const QString config = testConfigFolder();
+    ASSERT_FALSE(config.isEmpty());
+    struct Case {
+        const char* handWritten;
+        const char* stored;
+        const char* section; // of a key written by hand, and its value ("(none)": absent)
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"\xef\xbb\xbf; saved by an editor\r\n[Measurement]\r\nSystem=0 ; asks again\r\n"
+         "chosen at the plant\r\n[Links]\r\nZEMSizing=/home/u/a, b.xlsx\r\n",
+         "\xef\xbb\xbf; saved by an editor\r\n[Measurement]\r\nSystem=1 ; asks again\r\n"
+         "chosen at the plant\r\n[Links]\r\nZEMSizing=/home/u/a, b.xlsx\r\n",
+         "Links", "ZEMSizing", "/home/u/a, b.xlsx"},
+        {"\xef\xbb\xbf; by hand\n[Links]\nZEMSizing=/home/u/a.xlsx\n",
+         "\xef\xbb\xbf; by hand\n[Links]\nZEMSizing=/home/u/a.xlsx\n\n[Measurement]\nSystem=1\n",
+         "Links", "ZEMSizing", "/home/u/a.xlsx"},
+        {"\xef\xbb\xbf", "\xef\xbb\xbf[Measurement]\nSystem=1\n", "Links", "ZEMSizing", "(none)"},
+        {"[Measurement]\nkept for later\nOther=x\n",
+         "[Measurement]\nkept for later\nOther=x\nSystem=1\n", "Measurement", "Other", "x"},
+        {"[Links\nZEMSizing=/home/u/a.xlsx\n",
+         "[Links\nZEMSizing=/home/u/a.xlsx\n\n[Measurement]\nSystem=1\n", "Links", "ZEMSizing",
+         "/home/u/a.xlsx"},
+        {"[Measurement ; by hand\nOther=2\n", "[Measurement ; by hand\nOther=2\nSystem=1\n",
+         "Measurement", "Other", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handWritten);
+        const QString file = writeVornSettings(c.handWritten);
+        EXPECT_EQ(readSetting("VORN", c.section, c.key, "(none)").toStdString(), c.value);
+        saveSetting("VORN", "Measurement", "System", "1");
+        EXPECT_EQ(fileBytes(file).toStdString(), c.stored);
+        EXPECT_EQ(readInANewProcess(config, "Measurement", "System").toStdString(), "1");
+        EXPECT_EQ(readInANewProcess(config, c.section, c.key).toStdString(), c.value);
+        saveSetting("VORN", "Measurement", "System", "1");
+        EXPECT_EQ(fileBytes(file).toStdString(), c.stored);
+        EXPECT_EQ(readSetting("VORN", "Measurement", "System").toStdString(), "1");
     }
 }
 
