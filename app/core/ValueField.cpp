@@ -329,8 +329,9 @@ QString unitOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit) {
 }
 
 bool numberNeedsDensity(const QLineEdit* txtValue, const QComboBox* cbUnit) {
-    return oCalculator && unitNeedsDensity(*oCalculator, unitOf(cbUnit).quantity,
-                                           unitOfNumber(txtValue, cbUnit).toStdString());
+    return oCalculator && numberOfValueText(textOf(txtValue)).value_or(0.0) != 0.0 &&
+           unitNeedsDensity(*oCalculator, unitOf(cbUnit).quantity,
+                            unitOfNumber(txtValue, cbUnit).toStdString());
 }
 
 bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density,

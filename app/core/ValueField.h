@@ -129,8 +129,9 @@ bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, dou
 // The unit of the list the box's number is in: the entry of the last conversion that tied the
 // two (a unit click may have just moved the list), else the list's own.
 QString unitOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit);
-// Whether the box's number is in a unit that needs the density: what the field holds then
-// changes with the density, so its box is converted again whenever the density changes.
+// Whether the box's number needs the density to be a value: a number other than 0 in a unit
+// that needs the density. What the field holds then changes with the density, so its box is
+// converted again whenever the density changes; a 0 is 0 at any density.
 bool numberNeedsDensity(const QLineEdit* txtValue, const QComboBox* cbUnit);
 // The click handling of a unit combo: the field shown again in the unit just chosen. A unit
 // the user chooses that needs a density while the field has none (whatever the value) brings

@@ -336,9 +336,9 @@ TEST_F(SearchCasesTest, AValueWhoseUnitNeedsTheDensityIsNoValueWithoutOne) {
          "txtInputDynamicViscosity", "Liquid's viscosity", "m2/s", {viscosity}, dutyDensity},
         {"pressure in m", typedIn("InputPressure", "m", "30"),
          "txtInputPressure", "Differential Pressure", "m", {pressure}, dutyDensity},
-        // The tab's own viscosity, in a dynamic unit, speaks too.
+        // The tab's own viscosity, 0 in a dynamic unit, is 0 at any density and says nothing.
         {"pressure carried in m", carried,
-         "txtInputPressure", "Differential Pressure", "m", {pressure, viscosity},
+         "txtInputPressure", "Differential Pressure", "m", {pressure},
          loss->liquidDensityField.txtValue},
     };
     // clang-format on
