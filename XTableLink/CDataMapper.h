@@ -16,7 +16,7 @@ public:
     bool openDBConnection(const std::string& sDBName);
     // openDBConnection without its message: the engine's refusal (kDatabaseNotFound for a
     // missing file), or nothing when the connection is open. Start-up names the file with the
-    // refusal and the advice of its kind rather than the bare reason.
+    // refusal and the advice of its kind rather than the bare reason, as the splash does.
     std::optional<vorn::SqliteError> openQuietly(const std::string& sDBName);
     bool closeDBConnection();
     // Sends "select * from " + sTable, then " where " + sCondition when the condition is

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <sstream>
-#include <vector>
 
 namespace vorn {
 
@@ -34,6 +33,11 @@ SqliteError databaseNotFound() {
     return SqliteError(kDatabaseNotFound, SQLITE_CANTOPEN);
 }
 
+bool isDatabaseNotFound(const SqliteError& refusal) {
+    return refusal.code() == SQLITE_CANTOPEN &&
+           std::string_view(refusal.what()) == kDatabaseNotFound;
+}
+
 namespace {
 
 // The first line of the engine's full check: "" when it finds the file sound. The answer
@@ -56,28 +60,35 @@ std::string firstDamageFound(const SqliteConnection& db) {
     return {};
 }
 
-std::string quotedName(const std::string& name) {
-    std::string quoted = "\"";
-    for (const char c : name) {
-        quoted += c;
-        if (c == '"') {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
+// The tables the program writes: the add dialogs insert into them, and the deletes of the
+// liquids tree and the graph editor's replacing of points delete from them.
+struct WrittenTable {
+    const char* name;
+    bool deleted;
+};
+constexpr WrittenTable kWrittenTables[] = {{"LiquidFamily", true},
+                                           {"Liquid", true},
+                                           {"ViscosityGraph", true},
+                                           {"ViscosityCoord", true},
+                                           {"ClientReference", false}};
 
-// Compiles, without running, the insert of a row into every table, as a save would: the
-// engine resolves the table's CHECK constraints, triggers and foreign keys only then.
-void compileInserts(const SqliteConnection& db) {
-    std::vector<std::string> tables;
-    SqliteStatement names(db, "select name from sqlite_master where type = 'table' and "
-                              "name not like 'sqlite\\_%' escape '\\'");
-    while (names.step()) {
-        tables.push_back(names.columnText(0));
-    }
-    for (const std::string& table : tables) {
-        SqliteStatement(db, "insert into " + quotedName(table) + " default values");
+// Compiles, without running, an insert into and a delete from each table the program writes
+// that the file holds, as its saves would: the engine compiles a table's triggers, and the
+// deletes its foreign keys cascade to, only then, and its full check never looks at them. A
+// table the program never writes stops none of its saves, whatever its triggers name.
+void compileSaves(const SqliteConnection& db) {
+    SqliteStatement held(db, "select 1 from sqlite_master where type = 'table' and "
+                             "name = ? collate nocase");
+    for (const WrittenTable& table : kWrittenTables) {
+        held.reset();
+        if (!held.bind(1, table.name).step()) {
+            continue; // only the saves into it fail, each saying so
+        }
+        const std::string name = table.name;
+        SqliteStatement(db, "insert into " + name + " default values");
+        if (table.deleted) {
+            SqliteStatement(db, "delete from " + name + " where rowid = ?");
+        }
     }
 }
 
@@ -87,7 +98,7 @@ DatabaseFileFault contentFault(const std::string& path) {
     if (tables.step() && tables.columnInt64(0) == 0) {
         return {DatabaseFault::NoDatabase, "it holds no tables"};
     }
-    compileInserts(db);
+    compileSaves(db);
     if (std::string damage = firstDamageFound(db); !damage.empty()) {
         return {DatabaseFault::NoDatabase, std::move(damage)};
     }
@@ -127,6 +138,13 @@ DatabaseFileFault databaseFileFault(const std::string& path) {
     if (!std::filesystem::is_regular_file(status)) {
         return {DatabaseFault::NoDatabase, "it is not a file"};
     }
+    // The engine reads a file of one byte or none as an empty database and deletes a log
+    // beside it as stale, though the log may hold the user's last saves: no connection may
+    // see such a file.
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size <= 1) {
+        return {DatabaseFault::NoDatabase,
+                size == 0 ? "it is empty" : "it is too short to be a database"};
+    }
     try {
         return contentFault(path);
     } catch (const SqliteError& e) {
@@ -155,15 +173,7 @@ SqliteConnection SqliteConnection::openWith(const std::string& path, int flags) 
 }
 
 SqliteConnection SqliteConnection::openExisting(const std::string& path) {
-    return openFile(path, SQLITE_OPEN_READWRITE);
-}
-
-SqliteConnection SqliteConnection::openReader(const std::string& path) {
-    return openFile(path, SQLITE_OPEN_READONLY);
-}
-
-SqliteConnection SqliteConnection::openFile(const std::string& path, int flags) {
-    SqliteConnection c = openWith(path, flags);
+    SqliteConnection c = openWith(path, SQLITE_OPEN_READWRITE);
     c.readSchema();
     return c;
 }
@@ -174,13 +184,33 @@ SqliteConnection SqliteConnection::openInspector(const std::string& path) {
     // removes it unless told not to. A log the connection made itself is empty and goes with
     // it, as SQLite removes it only once no other connection uses the file.
     const bool logThere = std::filesystem::exists(path + "-wal", ec);
-    SqliteConnection c = openWith(path, SQLITE_OPEN_READWRITE);
-    if (logThere) {
-        sqlite3_db_config(c.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const auto open = [&] {
+        SqliteConnection c = openWith(path, SQLITE_OPEN_READWRITE);
+        if (logThere) {
+            sqlite3_db_config(c.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
+        c.execute("pragma foreign_keys = on");
+        return c;
+    };
+    SqliteConnection c = open();
+    // Held alone from the first read, the file keeps the index of a log in memory, not in a
+    // "-shm" file. That lock needs a file the program may write and that no other connection
+    // has open, in write-ahead-log mode not even an idle one: it is taken at once or not at
+    // all, and without it the file is read as the gateway reads it.
+    if (sqlite3_db_readonly(c.handle(), "main") == 0) {
+        sqlite3_busy_timeout(c.handle(), 0);
+        c.execute("pragma locking_mode = exclusive");
+        try {
+            c.readSchema();
+            sqlite3_busy_timeout(c.handle(), kBusyTimeoutMs);
+            return c;
+        } catch (const SqliteError& e) {
+            if ((e.code() & 0xff) != SQLITE_BUSY) {
+                throw;
+            }
+        }
+        c = open();
     }
-    // Set before the first read: the log's index then lives in memory, not in a "-shm" file.
-    c.execute("pragma locking_mode = exclusive");
-    c.execute("pragma foreign_keys = on");
     c.readSchema();
     return c;
 }

@@ -32,6 +32,8 @@ private:
 bool isDatabaseFile(const std::string& path);
 // The refusal of a path that names no file: kDatabaseNotFound, as the engine's "cannot open".
 SqliteError databaseNotFound();
+// True for that refusal, which names nothing of a file: there is none.
+bool isDatabaseNotFound(const SqliteError& refusal);
 
 // What keeps the program from using the file at a database path.
 enum class DatabaseFault {
@@ -50,18 +52,20 @@ struct DatabaseFileFault {
 };
 
 // Why what lies at path is no database the program can use. The check sees the file as the
-// program's writers will: it reads the schema as a connection that may write (the engine skips
-// CHECK constraints on one that may only read), compiles a row's insert into every table (a
-// CHECK calling a function the engine lacks fails only there) and runs the engine's full
-// check, indexes against their tables and rows against their CHECK constraints included. A
-// folder, a file the engine cannot read as a database, a database without a single table (an
-// empty file reads as one), a schema the engine refuses and a damaged file (the first finding
-// of the engine's check) are NoDatabase; a file another program holds past the busy timeout,
-// or one the system will not let the program read, is Unavailable with the engine's reason.
-// The check only reads: it changes nothing and, whatever it decides, leaves beside the file
-// what was there before (no journal, no write-ahead log or its index of its own; a log already
-// there stays as it is), except that a journal left by a writer stopped mid-save is played
-// back first, as any opening would.
+// program will: it reads the schema as a connection that may write (the engine skips CHECK
+// constraints on one that may only read), compiles the saves the program sends to the tables
+// it writes (a trigger of one of them that names a table the file lacks fails only there) and
+// runs the engine's full check, indexes against their tables and rows against their CHECK
+// constraints included. A folder, a file of no more than one byte (which the engine would read
+// as an empty database, deleting a write-ahead log beside it), a file the engine cannot read as
+// a database, a database without a single table, a schema the engine refuses and a damaged
+// file (the first finding of the engine's check) are NoDatabase; a file another program holds
+// past the busy timeout, or one the system will not let the program read, is Unavailable with
+// the engine's reason. A file another connection has open, or one the program may only read,
+// passes as it does at the gateway's opening. The check changes nothing and leaves beside the
+// file no more than the gateway's opening would: on a file nothing else has open and the
+// program may write, nothing new whatever it decides; a log already there stays as it is.
+// Only a journal left by a writer stopped mid-save is played back first, as any opening would.
 DatabaseFileFault databaseFileFault(const std::string& path);
 
 // What the engine's refusal of a file says of it: an answer about access (busy, locked,
@@ -83,14 +87,11 @@ public:
     // from it and no new row can name a parent that does not exist. Plain openExisting
     // leaves them unchecked, as scripts and test set-ups need.
     static SqliteConnection openWriter(const std::string& path);
-    // Opens an existing database file for reading only: nothing is written to it and no
-    // journal is made beside it.
-    static SqliteConnection openReader(const std::string& path);
     // Opens an existing database file to look at it as openWriter's connection would, writing
-    // nothing: the connection may write, so the engine reads the schema as a writer does, but
-    // it holds the file alone (another writer waits) and keeps the index of a write-ahead log
-    // in memory, and it never folds a log that was there before into the file. So it leaves
-    // no file beside the database that was not there before.
+    // nothing and never folding a write-ahead log that was there into the file. Where it may,
+    // it holds the file alone, keeping the index of a log in memory, so it makes nothing beside
+    // the file; a file another connection has open, or one the program may only read, it opens
+    // as openWriter does, sharing the log's index in its "-shm" file as the engine must.
     static SqliteConnection openInspector(const std::string& path);
     // Creates (or opens) a database file; used to build database files from scripts.
     static SqliteConnection create(const std::string& path);
@@ -112,8 +113,6 @@ private:
         void operator()(sqlite3* db) const;
     };
     static SqliteConnection openWith(const std::string& path, int flags);
-    // openWith on a file that must be there, read at once.
-    static SqliteConnection openFile(const std::string& path, int flags);
     // Reads the schema now rather than at the first statement.
     void readSchema();
     std::unique_ptr<sqlite3, Closer> db_;

@@ -8,6 +8,11 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorn {
@@ -102,8 +107,8 @@ void spoilFirstIndexEntry(const std::string& path, const std::string& index) {
     setFileByte(path, value, fileByte(path, value) ^ 0x40);
 }
 
-void rewriteStoredSchema(const std::string& path, const std::string& name,
-                         const std::string& from, const std::string& to) {
+void rewriteStoredSchema(const std::string& path, const std::string& name, const std::string& from,
+                         const std::string& to) {
     SqliteConnection db = SqliteConnection::openExisting(path);
     db.execute("pragma writable_schema = on");
     SqliteStatement(db, "update sqlite_master set sql = replace(sql, ?, ?) where name = ?")
@@ -111,6 +116,34 @@ void rewriteStoredSchema(const std::string& path, const std::string& name,
         .bind(2, to)
         .bind(3, name)
         .run();
+}
+
+ReadOnlyFile::ReadOnlyFile(std::string path) : path_(std::move(path)) {
+    ::chmod(path_.c_str(), 0444);
+    immutable_ = ::geteuid() == 0 && setImmutable(true);
+    made_ = ::geteuid() != 0 || immutable_;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (immutable_) {
+        setImmutable(false);
+    }
+    ::chmod(path_.c_str(), 0644);
+}
+
+bool ReadOnlyFile::setImmutable(bool on) const {
+    const int fd = ::open(path_.c_str(), O_RDONLY);
+    if (fd < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 void useWriteAheadLog(const std::string& path) {

@@ -33,13 +33,33 @@ void spoilFirstIndexEntry(const std::string& path, const std::string& index);
 
 // Changes the stored statement that made `name`, as a hand edit with "pragma writable_schema"
 // does: `from` becomes `to`, and the engine checks nothing.
-void rewriteStoredSchema(const std::string& path, const std::string& name,
-                         const std::string& from, const std::string& to);
+void rewriteStoredSchema(const std::string& path, const std::string& name, const std::string& from,
+                         const std::string& to);
 
 // Puts a database file into write-ahead-log mode; the log goes with the connection.
 void useWriteAheadLog(const std::string& path);
 
 // Sets one byte of a file.
 void setFileByte(const std::string& path, std::int64_t offset, unsigned char value);
+
+// Makes a file one that may only be read, for as long as the object lives. Its write bits go,
+// and for root, whom no file mode stops, it is marked immutable, which binds root too: the
+// engine then opens it for reading only, as it does a read-only file for any other user.
+// made() is false where the file system cannot mark it.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::string path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool made() const { return made_; }
+
+private:
+    bool setImmutable(bool on) const;
+    std::string path_;
+    bool immutable_ = false;
+    bool made_ = false;
+};
 
 } // namespace vorn

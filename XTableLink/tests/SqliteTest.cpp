@@ -6,9 +6,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 using namespace vorn;
 
@@ -154,10 +156,13 @@ std::map<std::string, std::string> sideFiles(const std::string& path) {
 
 // The check at start changes nothing and leaves beside the file what was there: a file the
 // engine may only read passes, a damaged one is named, a write-ahead log of the user's saves
-// stays as it is. It sees the file as the program's writers will: a damaged index, a stored
-// schema a writer refuses, a row its table's CHECK refuses and a format the engine does not
-// read are named with the engine's reason. A file a stopped save left half-written is checked as any opening would find it,
-// with the save's journal played back.
+// stays as it is, also beside a file too short to be a database. It sees the file as the
+// program's writers will: a damaged index, a stored schema a writer refuses, a row its table's
+// CHECK refuses, a trigger that would stop a save and a format the engine does not read are
+// named with the engine's reason; what no save of the program's meets (a trigger of a table it
+// never writes, a virtual table of a module the engine lacks) is no fault. A file a stopped
+// save left half-written is checked as any opening would find it, with the save's journal
+// played back.
 TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
     const std::string sound = makeTestDatabase(testDatabasePath("check.db"), true);
     const auto copyOfSound = [&](const std::string& name, const auto& change) {
@@ -186,9 +191,29 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
     const std::string longName = copyOfSound("check-long-name.db", [](const std::string& p) {
         SqliteConnection db = SqliteConnection::openExisting(p);
         db.execute("pragma ignore_check_constraints = on");
-        db.execute("insert into LiquidFamily (LiquidFamilyName) values ('" +
-                   std::string(51, 'x') + "')");
+        db.execute("insert into LiquidFamily (LiquidFamilyName) values ('" + std::string(51, 'x') +
+                   "')");
     });
+    const auto withSchema = [&](const std::string& name, const std::string& sql) {
+        return copyOfSound(name, [&](const std::string& p) {
+            SqliteConnection::openExisting(p).executeScript(sql);
+        });
+    };
+    const std::string savedTrigger = withSchema(
+        "check-save-trigger.db", "create trigger Kept after insert on LiquidFamily begin "
+                                 "insert into Gone values (new.LiquidFamilyId); end;");
+    // Deleting a family deletes its liquids.
+    const std::string deleteTrigger =
+        withSchema("check-delete-trigger.db",
+                   "create trigger Kept after delete on Liquid begin delete from Gone; end;");
+    const std::string otherTrigger =
+        withSchema("check-other-trigger.db",
+                   "create table Notes (Text); create trigger Kept after insert on Notes begin "
+                   "insert into Gone values (new.Text); end;");
+    const std::string otherModule = withSchema(
+        "check-other-module.db",
+        "pragma writable_schema = on; insert into sqlite_master values ('table', 'Notes', "
+        "'Notes', 0, 'create virtual table Notes using nomodule(Text)');");
     // The schema format: one the engine does not read.
     const std::string format =
         copyOfSound("check-format.db", [](const std::string& p) { setFileByte(p, 47, 0xdc); });
@@ -209,6 +234,17 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
             std::filesystem::copy_file(writing + suffix, logHeld + suffix);
         }
     }
+
+    // The engine reads a file of one byte or none as empty and deletes a log beside it.
+    const auto tooShort = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = testDatabasePath(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        std::filesystem::remove(path + "-wal");
+        std::filesystem::copy_file(logHeld + "-wal", path + "-wal");
+        return path;
+    };
+    const std::string emptyLogged = tooShort("check-empty-logged.db", "");
+    const std::string byteLogged = tooShort("check-byte-logged.db", "S");
 
     const std::string stopped = testDatabasePath("check-stopped.db");
     {
@@ -240,11 +276,17 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
          "malformed database schema (LiquidFamily) - no such column: LiquidFamilyNamX"},
         {noFunction, DatabaseFault::NoDatabase, "unknown function: char_length()"},
         {longName, DatabaseFault::NoDatabase, "CHECK constraint failed in LiquidFamily"},
+        {savedTrigger, DatabaseFault::NoDatabase, "no such table: main.Gone"},
+        {deleteTrigger, DatabaseFault::NoDatabase, "no such table: main.Gone"},
+        {otherTrigger, DatabaseFault::NoFault, ""},
+        {otherModule, DatabaseFault::NoFault, ""},
         {format, DatabaseFault::NoDatabase, "unsupported file format"},
         {logged, DatabaseFault::NoFault, ""},
         {loggedDamaged, DatabaseFault::NoDatabase,
          "row 1 missing from index ViscosityGraphByLiquid"},
         {logHeld, DatabaseFault::NoFault, ""},
+        {emptyLogged, DatabaseFault::NoDatabase, "it is empty"},
+        {byteLogged, DatabaseFault::NoDatabase, "it is too short to be a database"},
         {stopped, DatabaseFault::NoFault, ""}};
     for (const Case& c : cases) {
         const std::string before = fileBytes(c.path);
@@ -260,12 +302,105 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
         }
     }
     const auto count = [](const std::string& path) {
-        const SqliteConnection played = SqliteConnection::openReader(path);
+        const SqliteConnection played = SqliteConnection::openExisting(path);
         SqliteStatement families(played, "select count(*) from LiquidFamily");
         return families.step() ? families.columnInt64(0) : -1;
     };
     EXPECT_EQ(count(stopped), 5) << "as last saved";
     EXPECT_EQ(count(logHeld), 6) << "the save in the log";
+}
+
+// The names of the files that lie beside a database file.
+std::set<std::string> sideFileNames(const std::string& path) {
+    std::set<std::string> names;
+    for (const auto& [suffix, bytes] : sideFiles(path)) {
+        names.insert(suffix);
+    }
+    return names;
+}
+
+// A copy of the sound database whose header names a rollback journal, with a log beside it
+// that holds a save the file does not hold yet, as a program in write-ahead-log mode that
+// stopped after the save leaves it; or, unlogged, a copy in write-ahead-log mode alone.
+std::string logModeCopy(const std::string& sound, const std::string& name, bool logged) {
+    const std::string writing = testDatabasePath("writing-" + name);
+    const std::string copy = testDatabasePath(name);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(writing + suffix);
+        std::filesystem::remove(copy + suffix);
+    }
+    std::filesystem::copy_file(sound, writing);
+    useWriteAheadLog(writing);
+    if (!logged) {
+        std::filesystem::rename(writing, copy);
+        return copy;
+    }
+    SqliteConnection writer = SqliteConnection::openExisting(writing);
+    writer.execute("insert into LiquidFamily (LiquidFamilyName) values ('In the log')");
+    for (const char* suffix : {"", "-wal"}) {
+        std::filesystem::copy_file(writing + suffix, copy + suffix);
+    }
+    setFileByte(copy, 18, 1);
+    setFileByte(copy, 19, 1);
+    return copy;
+}
+
+// A file another connection has open, even an idle one, or one the program may only read, is
+// checked as the gateway opens it: it passes at once, damage is still named, a log stays as it
+// was, and the check leaves beside the file nothing the gateway's own opening would not leave.
+TEST(DatabaseFileFaultTest, FileSharedOrReadOnlyIsCheckedAsTheGatewayOpensIt) {
+    const std::string sound = makeTestDatabase(testDatabasePath("shared.db"), true);
+    struct Case {
+        const char* name;
+        bool logged;
+        bool damaged;
+        DatabaseFault kind;
+        std::string reason;
+    };
+    const Case cases[] = {{"sound.db", false, false, DatabaseFault::NoFault, ""},
+                          {"damaged.db", false, true, DatabaseFault::NoDatabase,
+                           "row 1 missing from index ViscosityGraphByLiquid"},
+                          {"logged.db", true, false, DatabaseFault::NoFault, ""}};
+    const auto copy = [&](const std::string& name, const Case& c) {
+        const std::string path = logModeCopy(sound, name + c.name, c.logged);
+        if (c.damaged) {
+            spoilFirstIndexEntry(path, "ViscosityGraphByLiquid");
+        }
+        return path;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const std::string path = copy("held-", c);
+            const SqliteConnection other = SqliteConnection::openExisting(path);
+            const auto before = sideFiles(path);
+            const DatabaseFileFault fault = databaseFileFault(path);
+            EXPECT_EQ(fault.kind, c.kind);
+            EXPECT_EQ(fault.reason, c.reason);
+            EXPECT_EQ(sideFileNames(path), std::set<std::string>({"-shm", "-wal"}));
+            EXPECT_TRUE(fileBytes(path + "-wal") == before.at("-wal")) << "the log changed";
+        }
+        {
+            const std::string path = copy("read-only-", c);
+            const std::string twin = copy("read-only-twin-", c);
+            const ReadOnlyFile readOnly(path);
+            const ReadOnlyFile twinReadOnly(twin);
+            if (!readOnly.made() || !twinReadOnly.made()) {
+                GTEST_SKIP() << "the file system cannot keep root from writing a file";
+            }
+            const std::string log = fileBytes(path + "-wal");
+            const DatabaseFileFault fault = databaseFileFault(path);
+            EXPECT_EQ(fault.kind, c.kind);
+            EXPECT_EQ(fault.reason, c.reason);
+            EXPECT_TRUE(fileBytes(path + "-wal") == log) << "the log changed";
+            SqliteConnection::openWriter(twin).close();
+            const auto left = sideFileNames(path);
+            const auto gatewayLeft = sideFileNames(twin);
+            EXPECT_FALSE(gatewayLeft.empty()) << "the engine could write the file";
+            EXPECT_TRUE(
+                std::includes(gatewayLeft.begin(), gatewayLeft.end(), left.begin(), left.end()));
+        }
+    }
 }
 
 // The engine's answers about access say nothing of the file, which may be whole; any other

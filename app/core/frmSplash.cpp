@@ -1,6 +1,8 @@
 #include "frmSplash.h"
 
 #include "Declaration.h"
+#include "Messages.h"
+#include "UnusableDatabase.h"
 #include "Version.h"
 
 #include <QFrame>
@@ -114,11 +116,13 @@ void frmSplash::buildControls() {
 void frmSplash::Form_Load(const std::string& databasePath) {
     lbl_PRG_Version->setText(programVersionText());
     // The splash opens the gateway the rest of the run uses. It takes the place of the
-    // start-up's gateway only once it is open: a failed second opening (told by the
-    // gateway itself) must not leave the program without a connection.
+    // start-up's gateway only once it is open: a failed second opening, named as the
+    // start-up names a refusal, must not leave the program without a connection.
     auto gateway = std::make_shared<CDataMapper>();
     sDBPath = databasePath;
-    if (gateway->openDBConnection(databasePath)) {
+    if (const auto refusal = gateway->openQuietly(databasePath)) {
+        showCritical(databaseRefusalMessage(databasePath, *refusal));
+    } else {
         oDataMapper = std::move(gateway);
     }
     lbl_MDB_Version->setText(databaseVersionText(readDatabaseVersion()));

@@ -1,8 +1,9 @@
 #pragma once
 // The splash window, shown once and modally at the end of start-up: what the program is
 // for, the program's version and the database version. Loading it opens a second database
-// gateway on the database file, which becomes the shared one when it opened. It closes
-// itself after 5000 ms, on a key press, or on a click on its background picture or frame.
+// gateway on the database file, which becomes the shared one when it opened; a refusal is
+// named as the start-up names one. It closes itself after 5000 ms, on a key press, or on a
+// click on its background picture or frame.
 #include <QDialog>
 
 #include <string>

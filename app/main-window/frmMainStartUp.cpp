@@ -11,6 +11,7 @@
 #include "PumpSelectionPage.h"
 #include "SkipErrors.h"
 #include "Sqlite.h"
+#include "UnusableDatabase.h"
 #include "ValueField.h"
 #include "Version.h"
 #include "ViscosityGraphList.h"
@@ -97,24 +98,6 @@ void endEventLoop() {
     }
 }
 
-// A file where the database should be that the program cannot use is named with the reason,
-// and the program leaves it as it is. Only a file that is itself of no use (no database, a
-// damaged one, a format or schema the engine refuses) gets the way to the shipped database,
-// by moving the file aside, never deleting it: a damaged file may still hold much of the
-// user's data. A file the system keeps from the program now may be whole, so that message
-// advises nothing but closing the other program or the rights.
-QString unusableDatabaseMessage(const std::string& path, const DatabaseFileFault& fault) {
-    const QString head =
-        QString("VORN cannot use %1 as its database: %2. ")
-            .arg(QString::fromStdString(path), QString::fromStdString(fault.reason));
-    if (fault.kind == DatabaseFault::Unavailable) {
-        return head + "Close any other program that uses it, check that you may read and "
-                      "write it, and start VORN again.";
-    }
-    return head + "To take the shipped database, move it out of its folder and build again; "
-                  "the moved file keeps what it still holds.";
-}
-
 void setCaption(QWidget* window, const char* label, const QString& caption) {
     if (auto* lbl = window->findChild<QLabel*>(label)) {
         lbl->setText(caption);
@@ -144,9 +127,7 @@ frmMain::StartUp frmMain::Form_Load() {
         // The file may change between the check and the opening (another program takes
         // it): a refusal then is named as the check names what it finds.
         if (const auto refusal = oDataMapper->openQuietly(sDBPath)) {
-            showCritical(isDatabaseFile(sDBPath)
-                             ? unusableDatabaseMessage(sDBPath, faultOfRefusal(*refusal))
-                             : QString(kDatabaseNotFound));
+            showCritical(databaseRefusalMessage(sDBPath, *refusal));
             return StartUp::NoDatabase;
         }
         setCaptionsForSystem();

@@ -1,8 +1,8 @@
 // The check of the database file at start (the engine's full check of every page, of every
 // index against its table and of every row against its table's CHECK constraints, and the
-// compiling of a row's insert into every table) on the shipped database and on one that
-// holds 10 000 liquids, beside the check's opening alone, which reads the schema and nothing
-// else.
+// compiling of the saves the program sends to the tables it writes) on the shipped database
+// and on one that holds 10 000 liquids, beside the check's opening alone, which reads the
+// schema and nothing else.
 #include "Sqlite.h"
 #include "TestDatabase.h"
 

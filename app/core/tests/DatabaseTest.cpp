@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include <fstream>
+
 using namespace vorn;
 
 namespace {
@@ -56,6 +58,28 @@ TEST_F(WithDatabase, SplashReplacesTheGatewayAndShowsTheDatabaseVersion) {
     SqliteConnection::openExisting(path).execute("DELETE FROM DbaseVersion");
     frmSplash empty(nullptr, path);
     EXPECT_EQ(empty.lbl_MDB_Version->text(), "MDB Version: NEEDS UPDATE !");
+}
+
+// The splash names a refusal of its opening as the start-up names one, and the run goes on
+// with the gateway it had.
+TEST_F(WithDatabase, SplashNamesARefusalAsTheStartUpDoes) {
+    const std::string noise = testDatabasePath("noise.db");
+    std::ofstream(noise, std::ios::binary | std::ios::trunc) << std::string(4096, 'Z');
+    const std::pair<std::string, std::string> cases[] = {
+        {path + ".missing", "Database not found"},
+        {noise, "VORN cannot use " + noise +
+                    " as its database: file is not a database. To take the shipped database, "
+                    "move it out of its folder and build again; the moved file keeps what it "
+                    "still holds."}};
+    const DataMapperPtr first = oDataMapper;
+    for (const auto& [file, text] : cases) {
+        messages.messages.clear();
+        frmSplash splash(nullptr, file);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{text});
+        ASSERT_FALSE(messages.messages.empty());
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(oDataMapper, first);
+    }
 }
 
 TEST_F(WithDatabase, ViscosityOfAStoredGraph) {

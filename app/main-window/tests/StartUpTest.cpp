@@ -171,7 +171,7 @@ TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
         const char* reason;
     };
     const Case cases[] = {
-        {"empty.db", false, "", "it holds no tables"},
+        {"empty.db", false, "", "it is empty"},
         {"noise.db", false, std::string(4096, '\x5a'), "file is not a database"},
         {"cut-short.db", false, whole.substr(0, whole.size() / 2),
          "database disk image is malformed"},
@@ -184,8 +184,9 @@ TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
          "On tree page 2 cell 0: Extends off end of page"},
         // Milk chocolate's graph is then found by no read through the index.
         {"index.db", false,
-         changedCopy("index-source.db",
-                     [](const std::string& p) { spoilFirstIndexEntry(p, "ViscosityGraphByLiquid"); }),
+         changedCopy(
+             "index-source.db",
+             [](const std::string& p) { spoilFirstIndexEntry(p, "ViscosityGraphByLiquid"); }),
          "row 1 missing from index ViscosityGraphByLiquid"},
         {"index-logged.db", false,
          changedCopy("index-logged-source.db",
@@ -269,6 +270,27 @@ TEST_F(StartUpTest, FileHeldByAnotherProgramIsNamedWithoutTheRemovalAdvice) {
     messages.messages.clear();
     EXPECT_EQ(start("1"), StartUp::Running);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// A database in write-ahead-log mode starts while another connection has it open, as two VORN
+// start side by side on it, and a database VORN may only read starts whatever its mode.
+TEST_F(StartUpTest, LoggedDatabaseStartsSharedOrReadOnly) {
+    const std::string path = testDatabasePath("logged.db");
+    std::filesystem::copy_file(dbPath, path, std::filesystem::copy_options::overwrite_existing);
+    useWriteAheadLog(path);
+    {
+        const SqliteConnection other = SqliteConnection::openExisting(path);
+        EXPECT_EQ(start("1", path), StartUp::Running);
+        EXPECT_TRUE(messageTexts().empty());
+        window->close();
+    }
+    const ReadOnlyFile readOnly(path);
+    if (!readOnly.made()) {
+        GTEST_SKIP() << "the file system cannot keep root from writing a file";
+    }
+    EXPECT_EQ(start("1", path), StartUp::Running);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(oDataMapper->getRecord("", "PumpFamily")->getNumberOfRows(), 4);
 }
 
 TEST_F(StartUpTest, UnreadableSettingTakesTheFailurePath) {
