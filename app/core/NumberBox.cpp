@@ -36,6 +36,8 @@ QString densityNeededMessage(const QLineEdit* box, const QString& what,
         .arg(boxCaption(box), what, boxCaption(densityBox));
 }
 
+} // namespace
+
 bool confirmDensity(const std::optional<QString>& refusal, QLineEdit* densityBox) {
     if (!refusal) {
         return true;
@@ -44,8 +46,6 @@ bool confirmDensity(const std::optional<QString>& refusal, QLineEdit* densityBox
     densityBox->setFocus();
     return false;
 }
-
-} // namespace
 
 // "&Static Head Inlet:" reads "Static Head Inlet" to the user: the mnemonic marks a letter,
 // "&&" stands for one "&", and the colon only introduces the box.

@@ -44,6 +44,10 @@ std::optional<QString> headDensityRefusal(const QLineEdit* head, double density,
 // True when the head counts as it stands; otherwise as confirmFieldDensity.
 bool confirmHeadDensity(const QLineEdit* head, double density, QLineEdit* densityBox);
 
+// True without a refusal (densityRefusal, headDensityRefusal); otherwise the refusal is shown
+// as an information message, the focus goes to the density box and the result is false.
+bool confirmDensity(const std::optional<QString>& refusal, QLineEdit* densityBox);
+
 // True when the field holds the value its box shows; otherwise the refusal is shown as an
 // information message, the focus goes to the density box and the result is false.
 bool confirmFieldDensity(const ValueField& field, double density, QLineEdit* densityBox);

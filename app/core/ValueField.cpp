@@ -338,10 +338,11 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
                       QLineEdit* densityBox) {
     const auto [quantity, unit] = unitOf(cbUnit);
     const bool chosen = oCalculator && !isSelectedByCode(cbUnit);
-    const bool holdsNoValue = chosen && densityBox != nullptr &&
-                              densityRefusal(txtValue, cbUnit, density, densityBox).has_value();
+    const std::optional<QString> noValue =
+        chosen && densityBox != nullptr ? densityRefusal(txtValue, cbUnit, density, densityBox)
+                                        : std::nullopt;
     const bool refused = chosen && unitLacksDensity(*oCalculator, quantity, unit, density);
-    if (!holdsNoValue && !refused && convertFromSI(txtValue, cbUnit, txtSI, density)) {
+    if (!noValue && !refused && convertFromSI(txtValue, cbUnit, txtSI, density)) {
         return true;
     }
     // The list goes back before the message shows, so the number is never seen under the
@@ -351,8 +352,8 @@ bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, 
     if (known && unitOfText < cbUnit->count()) {
         setComboIndexQuietly(cbUnit, unitOfText);
     }
-    if (holdsNoValue) {
-        confirmFieldDensity({txtValue, cbUnit, txtSI}, density, densityBox);
+    if (noValue) {
+        confirmDensity(noValue, densityBox);
     } else if (refused) {
         // The calculator says why a unit needs the density only on the way into SI; asking
         // it for one unit of the refused kind brings exactly that message.

@@ -256,11 +256,8 @@ bool PumpSelectionPage::dutyValueChange(QLineEdit* txt, QComboBox* cb, QLineEdit
 
 void PumpSelectionPage::showInUnit(QLineEdit* txt, QComboBox* cb, QLineEdit* twin,
                                    bool needsDensity) {
-    if (needsDensity) {
-        showInChosenUnit(txt, cb, twin, dutyDensity(), txtInputDensity_);
-    } else {
-        showInChosenUnit(txt, cb, twin, 0.0);
-    }
+    showInChosenUnit(txt, cb, twin, needsDensity ? dutyDensity() : 0.0,
+                     needsDensity ? txtInputDensity_ : nullptr);
 }
 
 void PumpSelectionPage::txtInputFlow_Change() {
