@@ -130,7 +130,7 @@ double baseFromText(const std::string& text, const std::string& type, int index,
 
 std::string textInUnit(double base, const std::string& type, int index, int decimals,
                        std::optional<double> density) {
-    return numberToText(roundHalfEven(SIInvConversion(base, type, index, density), decimals));
+    return numberToText(roundForDisplay(SIInvConversion(base, type, index, density), decimals));
 }
 
 } // namespace vorn::unitrix

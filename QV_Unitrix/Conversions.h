@@ -35,8 +35,9 @@ bool isCentipoise(const std::string& type, int index);
 double baseFromText(const std::string& text, const std::string& type, int index,
                     std::optional<double> density);
 
-// How a box shows a base value in its unit: rounded half to even to `decimals` and
-// written with the user's decimal separator.
+// How a box shows a base value in its unit: rounded half to even to `decimals` (to 6
+// significant digits where those would move it by 0.1 % or more) and written with the
+// user's decimal separator.
 std::string textInUnit(double base, const std::string& type, int index, int decimals,
                        std::optional<double> density);
 

@@ -4,6 +4,7 @@
 #include "RuntimeError.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 
 namespace vorn {
@@ -18,9 +19,8 @@ double roundEven(double y) {
     return r;
 }
 
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 double wholeChecked(double x, double lo, double hi) {
     if (!std::isfinite(x)) {
@@ -48,6 +48,31 @@ double roundHalfEven(double x, int decimals) {
     return r == 0.0 ? 0.0 : r;
 }
 
+double roundSignificant(double x, int digits) {
+    if (x == 0.0 || !std::isfinite(x) || digits < 1 || digits > 17) {
+        return x;
+    }
+    // The shortest decimal form with that many digits, read back: the conversion rounds the
+    // exact binary value half to even, with no power of ten that could overflow or underflow.
+    char buf[40];
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+    double r = x;
+    std::from_chars(buf, written.ptr, r);
+    return r;
+}
+
+double roundForDisplay(double x, int decimals) {
+    // Shown figures keep within this share of their value.
+    constexpr double kDisplayTolerance = 0.001;
+    constexpr int kDisplaySignificantDigits = 6;
+    const double fixed = roundHalfEven(x, decimals);
+    if (fixed == x || std::abs(fixed - x) < kDisplayTolerance * std::abs(x)) {
+        return fixed;
+    }
+    return roundSignificant(x, kDisplaySignificantDigits);
+}
+
 std::int32_t toLong(double x) {
     return static_cast<std::int32_t>(wholeChecked(x, -2147483648.0, 2147483647.0));
 }
@@ -56,7 +81,9 @@ std::int16_t toInteger(double x) {
     return static_cast<std::int16_t>(wholeChecked(x, -32768.0, 32767.0));
 }
 
-std::uint8_t toByte(double x) { return static_cast<std::uint8_t>(wholeChecked(x, 0.0, 255.0)); }
+std::uint8_t toByte(double x) {
+    return static_cast<std::uint8_t>(wholeChecked(x, 0.0, 255.0));
+}
 
 std::int32_t textToLong(std::string_view text) {
     const auto v = textToNumber(text);

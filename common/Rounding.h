@@ -11,6 +11,16 @@ namespace vorn {
 // carry that many decimals, or a non-finite one, comes back unchanged.
 double roundHalfEven(double x, int decimals);
 
+// x rounded half to even to the given number of significant digits (1..17); 0 and values
+// that are not finite come back unchanged.
+double roundSignificant(double x, int digits);
+
+// How a figure is shown with a fixed number of decimals: rounded to them, unless that moves
+// it by 0.1 % or more (a small value in a large unit: 1.6667E-05 m3/s at 5 decimals is
+// 2E-05, or 0); then rounded to 6 significant digits, so the figure still stands for its
+// value and showing it again in another unit does not drift.
+double roundForDisplay(double x, int decimals);
+
 // To a 32-bit whole number, half to even; out of range or not finite: RuntimeError 6.
 std::int32_t toLong(double x);
 // To a 16-bit whole number, half to even; out of range: RuntimeError 6.

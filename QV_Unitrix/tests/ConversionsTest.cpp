@@ -161,9 +161,13 @@ TEST(UnitConversions, SolveEquationGivesThePositiveRoot) {
 TEST(UnitConversions, BoxTextsUseTheUsersSeparatorAndHalfEvenRounding) {
     EXPECT_EQ(textInUnit(1, "Flow", 4, 5, std::nullopt), "13196.79054");
     EXPECT_EQ(textInUnit(1, "Flow", 1, 5, std::nullopt), "3600");
-    EXPECT_EQ(textInUnit(1.5e-06, "Viscosity", 0, 6, std::nullopt), "2E-06");
-    EXPECT_EQ(textInUnit(0.5e-06, "Viscosity", 0, 6, std::nullopt), "0"); // half to even
-    EXPECT_EQ(textInUnit(2.5, "Pressure", 0, 0, std::nullopt), "2");
+    EXPECT_EQ(textInUnit(2000.5, "Pressure", 0, 0, std::nullopt), "2000"); // half to even
+    EXPECT_EQ(textInUnit(2001.5, "Pressure", 0, 0, std::nullopt), "2002");
+    // Where the decimals would move a figure by 0.1 % or more, 6 significant digits.
+    EXPECT_EQ(textInUnit(1.5e-06, "Viscosity", 0, 6, std::nullopt), "1.5E-06");
+    EXPECT_EQ(textInUnit(0.5e-06, "Viscosity", 0, 6, std::nullopt), "5E-07");
+    EXPECT_EQ(textInUnit(1.0 / 60000, "Flow", 0, 5, std::nullopt), "1.66667E-05");
+    EXPECT_EQ(textInUnit(2.5, "Pressure", 0, 0, std::nullopt), "2.5");
     EXPECT_EQ(textInUnit(0, "Temperature", 3, 5, std::nullopt), "491.67");
     EXPECT_EQ(baseFromText("abc", "Temperature", 2, std::nullopt), 0);
     EXPECT_EQ(baseFromText("", "Flow", 1, std::nullopt), 0);

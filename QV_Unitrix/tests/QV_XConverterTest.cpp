@@ -108,6 +108,33 @@ TEST_F(ConverterTest, LettersStayAndTheRowShowsZero) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// A small figure in a large unit is written with 6 significant digits where the row's decimals
+// would lose it; leaving the box that shows it converts it back to what was typed.
+TEST_F(ConverterTest, SmallFiguresKeepTheirValueBackAndForth) {
+    typeAndLeave(Density, 0, "1000");
+    const struct {
+        Row row;
+        int typedIn;
+        const char* typed;
+        int shownIn;
+        const char* shown;
+    } cases[] = {
+        {Flow, 2, "1", 0, "1.66667E-05"},    // l/min in m3/s
+        {Viscosity, 1, "0.4", 0, "4E-07"},   // cSt in m2/s
+        {Viscosity, 5, "0.001", 0, "1E-09"}, // cP in m2/s
+        {Pressure, 0, "0.01", 1, "1E-07"},   // N/m2 in bar
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeAndLeave(c.row, c.typedIn, c.typed);
+        EXPECT_EQ(text(c.row, c.shownIn), c.shown);
+        focus(box(c.row, c.shownIn));
+        focus(outside);
+        EXPECT_EQ(text(c.row, c.typedIn), c.typed);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(ConverterTest, BaumeAndMicroInch) {
     typeAndLeave(Density, 4, "10");
     EXPECT_EQ(text(Density, 0), "1074.07407");
@@ -130,7 +157,7 @@ TEST_F(ConverterTest, ViscosityWithoutDensityAsksForIt) {
 TEST_F(ConverterTest, CentipoiseFollowsTheDensityWithoutRoundingLoss) {
     typeAndLeave(Density, 0, "1000");
     typeAndLeave(Viscosity, 1, "1.5");
-    EXPECT_EQ(text(Viscosity, 0), "2E-06"); // 6 decimals: the 1.5 is lost here
+    EXPECT_EQ(text(Viscosity, 0), "1.5E-06"); // 6 decimals would show 2E-06
     EXPECT_EQ(text(Viscosity, 5), "1.5");
     EXPECT_EQ(text(Viscosity, 2), "31.183352");
 
@@ -138,7 +165,7 @@ TEST_F(ConverterTest, CentipoiseFollowsTheDensityWithoutRoundingLoss) {
     EXPECT_EQ(text(Viscosity, 5), "1.2");
     EXPECT_EQ(text(Viscosity, 1), "1.5") << "not re-read from the rounded m2/s box";
     EXPECT_EQ(text(Viscosity, 2), "31.183352");
-    EXPECT_EQ(text(Viscosity, 0), "2E-06") << "the m2/s box stays as it was";
+    EXPECT_EQ(text(Viscosity, 0), "1.5E-06") << "the m2/s box stays as it was";
 
     typeAndLeave(Viscosity, 1, "0.4");
     EXPECT_EQ(text(Viscosity, 5), "0.32");

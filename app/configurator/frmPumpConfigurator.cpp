@@ -7,6 +7,7 @@
 #include "FlexGridView.h"
 #include "Messages.h"
 #include "NameComboBox.h"
+#include "NumberBox.h"
 #include "NumberText.h"
 #include "PumpGrid.h"
 #include "SelectAllOnFocus.h"
@@ -130,6 +131,7 @@ QGroupBox* frmPumpConfigurator::buildInputFrame() {
         lbl->setObjectName(label);
         *txt = new QLineEdit("0");
         (*txt)->setObjectName("txt" + field);
+        lbl->setBuddy(*txt);       // the caption a refusal names the box by
         (*txt)->setEnabled(false); // shown values only; the twins are the values of record
         // Disabled only against typing: the value reads as clearly as any other.
         QPalette shown = (*txt)->palette();
@@ -197,6 +199,7 @@ QGroupBox* frmPumpConfigurator::buildButtonFrames(QGroupBox** changeRpm, QGroupB
     auto* rpmLayout = new QVBoxLayout(frameChangeRPM);
     txtChangeRPM = new QLineEdit("0");
     txtChangeRPM->setObjectName("txtChangeRPM");
+    setBoxCaption(txtChangeRPM, frameChangeRPM); // it has no label of its own
     txtChangeRPM->installEventFilter(this);
     // A click into the box selects the speed too, as the keyboard's focus does.
     selectAllOnFocus(txtChangeRPM);

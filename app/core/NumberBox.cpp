@@ -1,11 +1,15 @@
 #include "NumberBox.h"
 
+#include "CVornCalculator.h"
+#include "Controls.h"
 #include "Declaration.h"
 #include "Messages.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace vorn {
 
@@ -64,9 +68,26 @@ QString shownCaption(const QString& labelText) {
     return shown.trimmed();
 }
 
+namespace {
+constexpr const char* kCaption = "vornCaption";
+} // namespace
+
+void setBoxCaption(QLineEdit* box, const QWidget* caption) {
+    box->setProperty(kCaption, QVariant::fromValue(QPointer<const QWidget>(caption)));
+}
+
 QString boxCaption(const QLineEdit* box) {
-    const QLabel* label = labelOf(box);
-    return label != nullptr ? shownCaption(label->text()) : box->objectName();
+    if (const QLabel* label = labelOf(box)) {
+        return shownCaption(label->text());
+    }
+    const auto* caption = box->property(kCaption).value<QPointer<const QWidget>>().data();
+    if (const auto* label = qobject_cast<const QLabel*>(caption)) {
+        return shownCaption(label->text());
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(caption)) {
+        return shownCaption(frame->title());
+    }
+    return box->objectName();
 }
 
 QString boxRefusalMessage(TextRefusal refusal, const QString& caption) {
@@ -111,6 +132,41 @@ bool confirmHeadDensity(const QLineEdit* head, double density, QLineEdit* densit
 bool confirmFieldDensity(const ValueField& field, double density, QLineEdit* densityBox) {
     return confirmDensity(densityRefusal(field.txtValue, field.cbUnit, density, densityBox),
                           densityBox);
+}
+
+bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density,
+                      QLineEdit* densityBox) {
+    const std::string quantity = quantityOfUnitCombo(cbUnit->objectName().toStdString());
+    const std::string unit = cbUnit->currentText().toStdString();
+    // Whoever chooses the unit, a number that waits for the density would become the twin's 0.
+    const std::optional<QString> noValue =
+        densityBox != nullptr ? densityRefusal(txtValue, cbUnit, density, densityBox)
+                              : std::nullopt;
+    const bool refused = oCalculator && !isSelectedByCode(cbUnit) &&
+                         unitLacksDensity(*oCalculator, quantity, unit, density);
+    if (!noValue && !refused && convertFromSI(txtValue, cbUnit, txtSI, density)) {
+        return true;
+    }
+    // The list goes back before the message shows, so the number is never seen under the
+    // refused unit.
+    setComboIndexQuietly(cbUnit, unitIndexOfNumber(txtValue, cbUnit));
+    if (noValue) {
+        confirmDensity(noValue, densityBox);
+    } else if (refused) {
+        // The calculator says why a unit needs the density only on the way into SI; asking
+        // it for one unit of the refused kind brings exactly that message.
+        oCalculator->unitToSI(1.0, quantity, unit, densityForQuantity(quantity, density));
+    }
+    return false;
+}
+
+bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
+                            double density, QLineEdit* densityBox) {
+    if (txtSI->text().isEmpty()) {
+        txtValue->clear();
+        return true;
+    }
+    return showInChosenUnit(txtValue, cbUnit, txtSI, density, densityBox);
 }
 
 bool confirmBoxNumber(QLineEdit* box, SignRule sign) {

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "Declaration.h"
 #include "Messages.h"
-#include "NumberBox.h"
 #include "NumberText.h"
 #include "Rounding.h"
 #include "RuntimeError.h"
@@ -171,7 +170,7 @@ std::string unitValueText(double value) {
     if (whole > 0 && std::abs(whole - value) < 0.001 * whole) {
         return numberToText(whole);
     }
-    return numberToText(roundHalfEven(value, 5));
+    return numberToText(roundForDisplay(value, 5));
 }
 
 std::optional<std::string> siTextOfValue(const CVornCalculator& calc, const std::string& text,
@@ -321,11 +320,14 @@ bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, dou
     return true;
 }
 
-QString unitOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit) {
+int unitIndexOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit) {
     bool known = false;
     const int unit = txtValue->property(kUnitOfText).toInt(&known);
-    return known && unit >= 0 && unit < cbUnit->count() ? cbUnit->itemText(unit)
-                                                        : cbUnit->currentText();
+    return known && unit >= 0 && unit < cbUnit->count() ? unit : cbUnit->currentIndex();
+}
+
+QString unitOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit) {
+    return cbUnit->itemText(unitIndexOfNumber(txtValue, cbUnit));
 }
 
 bool numberNeedsDensity(const QLineEdit* txtValue, const QComboBox* cbUnit) {
@@ -334,49 +336,12 @@ bool numberNeedsDensity(const QLineEdit* txtValue, const QComboBox* cbUnit) {
                             unitOfNumber(txtValue, cbUnit).toStdString());
 }
 
-bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density,
-                      QLineEdit* densityBox) {
-    const auto [quantity, unit] = unitOf(cbUnit);
-    const bool chosen = oCalculator && !isSelectedByCode(cbUnit);
-    const std::optional<QString> noValue =
-        chosen && densityBox != nullptr ? densityRefusal(txtValue, cbUnit, density, densityBox)
-                                        : std::nullopt;
-    const bool refused = chosen && unitLacksDensity(*oCalculator, quantity, unit, density);
-    if (!noValue && !refused && convertFromSI(txtValue, cbUnit, txtSI, density)) {
-        return true;
-    }
-    // The list goes back before the message shows, so the number is never seen under the
-    // refused unit.
-    bool known = false;
-    const int unitOfText = txtValue->property(kUnitOfText).toInt(&known);
-    if (known && unitOfText < cbUnit->count()) {
-        setComboIndexQuietly(cbUnit, unitOfText);
-    }
-    if (noValue) {
-        confirmDensity(noValue, densityBox);
-    } else if (refused) {
-        // The calculator says why a unit needs the density only on the way into SI; asking
-        // it for one unit of the refused kind brings exactly that message.
-        oCalculator->unitToSI(1.0, quantity, unit, densityForQuantity(quantity, density));
-    }
-    return false;
-}
-
 void showResult(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density) {
     if (txtSI->text().isEmpty()) {
         txtValue->clear();
     } else {
         convertFromSI(txtValue, cbUnit, txtSI, density);
     }
-}
-
-bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
-                            double density, QLineEdit* densityBox) {
-    if (txtSI->text().isEmpty()) {
-        txtValue->clear();
-        return true;
-    }
-    return showInChosenUnit(txtValue, cbUnit, txtSI, density, densityBox);
 }
 
 std::optional<double> twinNumber(const QLineEdit* twin) {

@@ -77,7 +77,9 @@ double densityForQuantity(const std::string& quantity, double density);
 // "." and then "," replaced by the user's decimal separator.
 std::string withDecimalSeparator(const std::string& text);
 // How a value in a unit is shown: the whole number when it lies within 0.1 % of a positive
-// whole number, else rounded to 5 decimals (half to even), as locale number text.
+// whole number, else rounded to 5 decimals (half to even), or to 6 significant digits where
+// 5 decimals would move it by 0.1 % or more, as locale number text. Never 0 for a value
+// other than 0.
 std::string unitValueText(double value);
 
 // The SI twin's text for a typed value: the value converted to the base unit and rounded to
@@ -126,42 +128,21 @@ int startUnit(const QComboBox* cbUnit);
 // never keeps the figure of an older value. Returns false, with the box as it was, only when
 // no unit of the list can show the value (an unknown unit).
 bool convertFromSI(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
-// The unit of the list the box's number is in: the entry of the last conversion that tied the
-// two (a unit click may have just moved the list), else the list's own.
+// The list position of the unit the box's number is in: the entry of the last conversion that
+// tied the two (a unit click may have just moved the list), else the list's own.
+int unitIndexOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit);
+// The name of that unit.
 QString unitOfNumber(const QLineEdit* txtValue, const QComboBox* cbUnit);
 // Whether the box's number needs the density to be a value: a number other than 0 in a unit
 // that needs the density. What the field holds then changes with the density, so its box is
 // converted again whenever the density changes; a 0 is 0 at any density.
 bool numberNeedsDensity(const QLineEdit* txtValue, const QComboBox* cbUnit);
-// The click handling of a unit combo: the field shown again in the unit just chosen. A unit
-// the user chooses that needs a density while the field has none (whatever the value) brings
-// the calculator's own message and puts the list back on the unit the box's number is in, so
-// a number is never shown under a unit it is not in. So does any unit the user chooses while
-// the field holds no value for want of the density (densityRefusal, naming `densityBox`,
-// which takes the focus): its twin's 0 would replace the number typed. A unit the program
-// selects (a default, a unit carried over) is shown as convertFromSI shows a value. Returns
-// whether the new unit stands.
-bool showInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density,
-                      QLineEdit* densityBox = nullptr);
-inline bool showInChosenUnit(const ValueField& field, double density,
-                             QLineEdit* densityBox = nullptr) {
-    return showInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density, densityBox);
-}
 // A field a calculation fills, which may not have run yet: an empty twin empties the box,
 // any other is shown by convertFromSI.
 void showResult(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI, double density);
 inline void showResult(const ValueField& field, double density) {
     showResult(field.txtValue, field.cbUnit, field.txtSI, density);
 }
-// The click handling of such a field's unit combo: an empty twin leaves the box empty under
-// the unit just chosen.
-bool showResultInChosenUnit(QLineEdit* txtValue, QComboBox* cbUnit, QLineEdit* txtSI,
-                            double density, QLineEdit* densityBox = nullptr);
-inline bool showResultInChosenUnit(const ValueField& field, double density,
-                                   QLineEdit* densityBox = nullptr) {
-    return showResultInChosenUnit(field.txtValue, field.cbUnit, field.txtSI, density, densityBox);
-}
-
 // A twin's number: its text read by the locale number parse; nullopt for a text that reads
 // as none (the empty text included).
 std::optional<double> twinNumber(const QLineEdit* twin);

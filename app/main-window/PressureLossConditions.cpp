@@ -138,11 +138,11 @@ void PressureLossPage::cbOutletDropPressure_Click() {
     showResultInChosenUnit(outletDrop, liquidDensity(), liquidDensityField.txtValue);
 }
 
-// A refused unit leaves the duty's unit as it was too.
+// A unit refused here leaves the duty's unit as it was, and one the duty refuses leaves
+// this one.
 void PressureLossPage::cbDifferentialPressure_Click() {
-    if (showInChosenUnit(differentialPressure, liquidDensity(), liquidDensityField.txtValue)) {
-        followUnit("cbInputPressure", differentialPressure.cbUnit);
-    }
+    showInChosenUnitWithDuty(differentialPressure, liquidDensity(), liquidDensityField.txtValue,
+                             "cbInputPressure");
 }
 
 void PressureLossPage::btnInletPipeSystem_Click() {
@@ -163,28 +163,25 @@ void PressureLossPage::openPipeSystem(bool inlet) {
     const LiquidCheck check =
         checkLiquidBeforePipeSystem(in, inlet ? PipeSystemSide::Inlet : PipeSystemSide::Outlet);
     if (check.field != LiquidInputField::None) {
-        QWidget* focus = cbNonNewtonianLiquid;
-        QString caption;
+        QLineEdit* box = nullptr;
         switch (check.field) {
         case LiquidInputField::Flow:
-            focus = liquidFlow.txtValue;
-            caption = boxCaption(liquidFlow.txtValue);
+            box = liquidFlow.txtValue;
             break;
         case LiquidInputField::Density:
-            focus = liquidDensityField.txtValue;
-            caption = boxCaption(liquidDensityField.txtValue);
+            box = liquidDensityField.txtValue;
             break;
         case LiquidInputField::Viscosity:
-            focus = liquidViscosity.txtValue;
-            caption = kLiquidViscosityCaption;
+            box = liquidViscosity.txtValue;
             break;
         case LiquidInputField::Graph:
         case LiquidInputField::None:
             break;
         }
-        showInformation(check.refusal == TextRefusal::None
+        showInformation(check.refusal == TextRefusal::None || box == nullptr
                             ? check.message
-                            : boxRefusalMessage(check.refusal, caption));
+                            : boxRefusalMessage(check.refusal, boxCaption(box)));
+        QWidget* focus = box != nullptr ? static_cast<QWidget*>(box) : cbNonNewtonianLiquid;
         focus->setFocus();
         return;
     }

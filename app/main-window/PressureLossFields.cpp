@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "MainWindowAccess.h"
+#include "NumberBox.h"
 #include "NumberText.h"
 #include "ValueField.h"
 
@@ -14,14 +15,30 @@ QString numberText(double value) {
     return QString::fromStdString(numberToText(value));
 }
 
-// Gives a duty unit combo the list position of its twin on this tab; the duty field is then
-// shown again in that unit by the combo's own handling.
-void followUnit(const char* dutyCombo, const QComboBox* source) {
-    auto* duty = mainControl<QComboBox>(dutyCombo);
-    const int index = source->currentIndex();
-    if (duty != nullptr && index >= 0 && duty->currentIndex() != index && index < duty->count()) {
-        selectComboIndex(duty, index);
+bool showInChosenUnitWithDuty(const ValueField& field, double density, QLineEdit* densityBox,
+                              const char* dutyCombo) {
+    const int before = unitIndexOfNumber(field.txtValue, field.cbUnit);
+    if (!showInChosenUnit(field, density, densityBox)) {
+        return false;
     }
+    auto* duty = mainControl<QComboBox>(dutyCombo);
+    const int chosen = field.cbUnit->currentIndex();
+    if (duty == nullptr || chosen < 0 || chosen >= duty->count() ||
+        duty->currentIndex() == chosen) {
+        return true;
+    }
+    selectComboIndex(duty, chosen);
+    if (duty->currentIndex() == chosen) {
+        return true;
+    }
+    // The duty's message has named its box; this tab's density box is the one the user
+    // reaches from here, and the duty takes its density from it.
+    setComboIndexQuietly(field.cbUnit, before);
+    convertFromSI(field.txtValue, field.cbUnit, field.txtSI, density);
+    if (densityBox != nullptr) {
+        densityBox->setFocus();
+    }
+    return false;
 }
 
 // Shows a twin in a duty field of the pump-selection tab.

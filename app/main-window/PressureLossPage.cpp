@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "ModalDisplay.h"
 #include "NameComboBox.h"
+#include "NumberBox.h"
 #include "NumberText.h"
 #include "PressureLossCalculation.h"
 #include "SelectAllOnFocus.h"
@@ -94,7 +95,7 @@ QGroupBox* PressureLossPage::buildLiquidFrame() {
         makeField(frame, grid, 1, "Liquid's Density:", "LiquidDensity", true, &lblDensity);
     lblDensity->setObjectName("lblDensity");
 
-    auto* viscosityFrame = new QGroupBox(kLiquidViscosityCaption, frame);
+    auto* viscosityFrame = new QGroupBox("Liquid's viscosity", frame);
     viscosityFrame->setObjectName("frameLiquidViscosity");
     auto* vgrid = new QGridLayout(viscosityFrame);
     radioNewtonianLiquid = new QRadioButton("Newtonian Liquid", viscosityFrame);
@@ -106,6 +107,7 @@ QGroupBox* PressureLossPage::buildLiquidFrame() {
     vgrid->addWidget(radioNonNewtonianLiquid, 1, 0);
     liquidViscosity.txtValue = new QLineEdit(QStringLiteral("0"), viscosityFrame);
     liquidViscosity.txtValue->setObjectName("txtLiquidViscosity");
+    setBoxCaption(liquidViscosity.txtValue, viscosityFrame); // it has no label of its own
     liquidViscosity.cbUnit = new QComboBox(viscosityFrame);
     liquidViscosity.cbUnit->setObjectName("cbLiquidViscosity");
     liquidViscosity.txtSI = makeTwin(viscosityFrame, "txtLiquidViscositySI");
@@ -301,15 +303,11 @@ void PressureLossPage::showResultsAtDensity() {
 }
 
 void PressureLossPage::cbLiquidFlow_Click() {
-    if (showInChosenUnit(liquidFlow, 0)) {
-        followUnit("cbInputFlow", liquidFlow.cbUnit);
-    }
+    showInChosenUnitWithDuty(liquidFlow, 0, nullptr, "cbInputFlow");
 }
 
 void PressureLossPage::cbLiquidDensity_Click() {
-    if (showInChosenUnit(liquidDensityField, 0)) {
-        followUnit("cbInputDensity", liquidDensityField.cbUnit);
-    }
+    showInChosenUnitWithDuty(liquidDensityField, 0, nullptr, "cbInputDensity");
 }
 
 // The dynamic units of the viscosity need the density.

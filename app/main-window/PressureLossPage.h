@@ -86,10 +86,6 @@ public:
     QPushButton* btnCalculateDifferentialPressure;
 
 private:
-    // The title of the frame that holds the Newtonian viscosity box, which has no label of
-    // its own: the caption a refusal names that box by.
-    static constexpr const char* kLiquidViscosityCaption = "Liquid's viscosity";
-
     QGroupBox* buildLiquidFrame();
     QGroupBox* buildConditionFrame(bool inlet);
     void connectHandlers();

@@ -5,6 +5,7 @@
 #include "FlexGrid.h"
 #include "FlexGridView.h"
 #include "NameComboBox.h"
+#include "NumberBox.h"
 #include "PumpGrid.h"
 #include "SelectAllOnFocus.h"
 #include "ValueField.h"

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Declaration.h"
 #include "NameComboBox.h"
+#include "NumberBox.h"
 #include "ScreenPlacement.h"
 #include "SelectAllOnFocus.h"
 #include "SkipErrors.h"
@@ -211,6 +212,7 @@ void frmPipeSystem::buildInputFrame() {
             auto* box = new QLineEdit(frame);
             box->setObjectName(QString("txtElementQuantity_%1").arg(i));
             box->setMaximumWidth(60);
+            setBoxCaption(box, label); // its label shows a stored name, read as written
             rows->addWidget(label, k, 0);
             rows->addWidget(box, k, 1);
             lblPipeElement[static_cast<size_t>(i)] = label;
@@ -254,8 +256,10 @@ void frmPipeSystem::buildResultFrame() {
     const QStringList headers{
         "Pipe Number:",  "Eq.  Length:", "", "Pressure Drop:", "", "Liquid's Velocity:", "",
         "Reynolds Nbr:", "Lambda:"};
+    std::vector<QLabel*> headerLabels;
     for (int c = 0; c < headers.size(); ++c) {
-        grid->addWidget(new QLabel(headers[c], frameResult), 0, c);
+        headerLabels.push_back(new QLabel(headers[c], frameResult));
+        grid->addWidget(headerLabels.back(), 0, c);
     }
     for (int k = 0; k < kResultRows; ++k) {
         ResultRow& row = results[static_cast<size_t>(k)];
@@ -287,6 +291,10 @@ void frmPipeSystem::buildResultFrame() {
                                             row.txtLambda};
         for (size_t c = 0; c < cells.size(); ++c) {
             grid->addWidget(cells[c], k + 1, static_cast<int>(c));
+            // A row's boxes are named by their column's header.
+            if (auto* box = qobject_cast<QLineEdit*>(cells[c])) {
+                setBoxCaption(box, headerLabels[c]);
+            }
         }
         connect(row.txtEquivalentPipeLengthSI, &QLineEdit::textChanged, this,
                 [this, k] { showResultRow(k); });

@@ -5,6 +5,7 @@
 #include "Declaration.h"
 #include "MainWindowAccess.h"
 #include "Messages.h"
+#include "NumberBox.h"
 #include "NumberText.h"
 #include "SkipErrors.h"
 #include "ValueField.h"

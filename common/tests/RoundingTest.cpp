@@ -15,15 +15,41 @@ TEST(Rounding, HalfToEven) {
         int n;
         double expected;
     } cases[] = {
-        {2.5, 0, 2},        {3.5, 0, 4},          {-2.5, 0, -2},      {0.125, 2, 0.12},
-        {0.375, 2, 0.38},   {1.23456, 3, 1.235},  {1e20, 10, 1e20},   {-0.4, 0, 0},
-        {12.3, 15, 12.3},   {0.1 + 0.2, 10, 0.3}, {123.456, 0, 123},
+        {2.5, 0, 2},      {3.5, 0, 4},          {-2.5, 0, -2},     {0.125, 2, 0.12},
+        {0.375, 2, 0.38}, {1.23456, 3, 1.235},  {1e20, 10, 1e20},  {-0.4, 0, 0},
+        {12.3, 15, 12.3}, {0.1 + 0.2, 10, 0.3}, {123.456, 0, 123},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roundHalfEven(c.x, c.n), c.expected) << c.x << " to " << c.n;
     }
     EXPECT_FALSE(std::signbit(roundHalfEven(-0.4, 0)));
     EXPECT_TRUE(std::isinf(roundHalfEven(INFINITY, 3)));
+}
+
+TEST(Rounding, ShownFiguresKeepTheirValue) {
+    const struct {
+        double x;
+        int decimals;
+        double expected;
+    } cases[] = {
+        {12.3456789, 5, 12.34568},           // the decimals keep within 0.1 %
+        {0.00125, 5, 0.00125},               // exact at 5 decimals
+        {1.0 / 60000, 5, 1.66667e-05},       // 2E-05 would be 20 % off
+        {0.0000049, 5, 4.9e-06},             // 0 would be no value at all
+        {-0.0000049, 5, -4.9e-06},           // a negative one as well
+        {4e-07, 6, 4e-07},                   //
+        {1e-300, 5, 1e-300},                 // tiny
+        {1.23456789e300, 5, 1.23456789e300}, // too large to carry decimals: unchanged
+        {0, 5, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundForDisplay(c.x, c.decimals), c.expected) << c.x;
+    }
+    EXPECT_EQ(roundSignificant(123456.5, 6), 123456); // half to even
+    EXPECT_EQ(roundSignificant(-9.9999996, 6), -10);
+    EXPECT_EQ(roundSignificant(1.7976931348623157e308, 6), 1.79769e308);
+    EXPECT_TRUE(std::isnan(roundForDisplay(std::nan(""), 5)));
+    EXPECT_TRUE(std::isinf(roundSignificant(INFINITY, 6)));
 }
 
 TEST(Rounding, WholeNumbersOverflowInsteadOfWrapping) {

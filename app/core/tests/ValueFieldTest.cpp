@@ -91,10 +91,22 @@ TEST(ValueFieldRules, OnlyDensityDependentQuantitiesGetTheDensity) {
 
 TEST(ValueFieldRules, DisplayRule) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {987.6, "988"},  {500.5, "500.5"}, {12.3456789, "12.34568"},
-        {1.0004, "1"},   {1.002, "1.002"}, {0.4, "0.4"},
-        {-3, "-3"},      {0, "0"},         {501.4, "501"},
-        {0.0000049, "0"}};
+        {987.6, "988"},
+        {500.5, "500.5"},
+        {12.3456789, "12.34568"},
+        {1.0004, "1"},
+        {1.002, "1.002"},
+        {0.4, "0.4"},
+        {-3, "-3"},
+        {0, "0"},
+        {501.4, "501"},
+        // Where 5 decimals would move a value by 0.1 % or more: 6 significant digits.
+        {0.0000049, "4.9E-06"},
+        {-0.0000049, "-4.9E-06"},
+        {0.00123456, "0.00123456"},
+        {1.000447e-06, "1.00045E-06"},
+        {0.00125, "0.00125"},
+        {1e-300, "1E-300"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(unitValueText(value), text) << value;
     }

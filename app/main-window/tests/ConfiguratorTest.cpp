@@ -2,8 +2,8 @@
 #include "LineChart.h"
 #include "MainWindowFixture.h"
 #include "PumpGrid.h"
-#include "Rounding.h"
 #include "TypedTexts.h"
+#include "ValueField.h"
 #include "frmGraphReport.h"
 #include "frmPumpConfigurator.h"
 #include "frmPumpReport.h"
@@ -105,8 +105,7 @@ TEST_F(ConfiguratorTest, LoadFillsListsAndCaptionsBySystem) {
     selectComboIndex(frm->cbInputFlow, 0);
     EXPECT_EQ(frm->txtInputFlowSI->text(), twin);
     const double flow = textToNumber(twin.toStdString()).value_or(-1);
-    EXPECT_EQ(frm->txtInputFlow->text(),
-              QString::fromStdString(numberToText(roundHalfEven(flow, 5))));
+    EXPECT_EQ(frm->txtInputFlow->text(), QString::fromStdString(unitValueText(flow)));
 }
 
 TEST_F(ConfiguratorTest, ReportAndChartsWindows) {

@@ -43,6 +43,11 @@ protected:
     std::string lastMessage() const {
         return messages.messages.empty() ? "" : messages.messages.back().text;
     }
+    // A click on a tab of the main window.
+    void showTab(int tab) const {
+        QTabBar* tabs = window->tabMain()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    }
 };
 
 } // namespace
@@ -292,10 +297,6 @@ TEST_F(SearchCasesTest, AValueWhoseUnitNeedsTheDensityIsNoValueWithoutOne) {
     showActive();
     auto* searchButton = find<QPushButton>("btnSearchPump");
     PressureLossPage* loss = window->pressureLossPage();
-    QTabBar* tabs = window->tabMain()->tabBar();
-    auto showTab = [&](int tab) {
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-    };
     // The duty's value in a unit that needs the density, given at a density of 1000.
     auto typedIn = [this](const char* name, const char* unit, const char* value) {
         return [=, this] {
@@ -391,10 +392,6 @@ TEST_F(SearchCasesTest, AValueWhoseUnitNeedsTheDensityIsNoValueWithoutOne) {
 TEST_F(SearchCasesTest, AUnitClickKeepsANumberThatWaitsForTheDensity) {
     showActive();
     PressureLossPage* loss = window->pressureLossPage();
-    QTabBar* tabs = window->tabMain()->tabBar();
-    auto showTab = [&](int tab) {
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-    };
     struct Case {
         const char* name;
         int tab;
@@ -452,4 +449,46 @@ TEST_F(SearchCasesTest, AUnitClickKeepsANumberThatWaitsForTheDensity) {
         showTab(0);
         typeMetricDuty();
     }
+}
+
+// The pressure-loss tab's unit lists carry their unit into the duty. The duty refuses a unit
+// there as a click on its own list would: a number typed in metres without a density keeps its
+// unit and the tab's list stays with it.
+TEST_F(SearchCasesTest, AUnitCarriedIntoTheDutyKeepsANumberThatWaitsForTheDensity) {
+    showActive();
+    PressureLossPage* loss = window->pressureLossPage();
+    const ValueField duty = findValueField(window.get(), "InputPressure");
+    QLineEdit* density = loss->liquidDensityField.txtValue;
+    QComboBox* result = loss->differentialPressure.cbUnit;
+    showTab(2);
+    enterText(density, "1000", messages);
+    showTab(0);
+    chooseByClicks(duty.cbUnit, "m");
+    enterText(duty.txtValue, "30", messages);
+    showTab(2);
+    enterText(density, "0", messages);
+    ASSERT_EQ(duty.txtSI->text(), "0");
+    const QString resultUnit = result->currentText();
+
+    messages.messages.clear();
+    chooseByClicks(result, "PSI");
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{
+                                  "The value in \"Differential Pressure\" is in m, which needs "
+                                  "the density.\nPlease enter the density in \"Liquid's "
+                                  "Density\"."});
+    EXPECT_EQ(result->currentText(), resultUnit);
+    EXPECT_EQ(loss->differentialPressure.txtValue->text(), "0");
+    EXPECT_EQ(duty.cbUnit->currentText(), "m");
+    EXPECT_EQ(duty.txtValue->text(), "30");
+    EXPECT_EQ(QApplication::focusWidget(), density);
+
+    // With the density back, both lists take the unit and the duty shows its 30 m in it.
+    enterText(density, "1000", messages);
+    messages.messages.clear();
+    chooseByClicks(result, "PSI");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(result->currentText(), "PSI");
+    EXPECT_EQ(duty.cbUnit->currentText(), "PSI");
+    EXPECT_NEAR(twinValue(duty.txtSI), 294300, 0.001 * 294300);
+    EXPECT_EQ(duty.txtValue->text(), QString::fromStdString(unitValueText(294300 / 6894.76)));
 }
