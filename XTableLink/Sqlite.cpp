@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace vorn {
@@ -60,17 +61,22 @@ std::string firstDamageFound(const SqliteConnection& db) {
     return {};
 }
 
-// The tables the program writes: the add dialogs insert into them, and the deletes of the
-// liquids tree and the graph editor's replacing of points delete from them.
-struct WrittenTable {
-    const char* name;
-    bool deleted;
-};
+// The add dialogs insert into these tables, and the deletes of the liquids tree and the graph
+// editor's replacing of points delete from them (a family's liquids, graphs and points go
+// with it through the foreign keys).
 constexpr WrittenTable kWrittenTables[] = {{"LiquidFamily", true},
                                            {"Liquid", true},
                                            {"ViscosityGraph", true},
                                            {"ViscosityCoord", true},
                                            {"ClientReference", false}};
+
+} // namespace
+
+std::span<const WrittenTable> writtenTables() {
+    return kWrittenTables;
+}
+
+namespace {
 
 // Compiles, without running, an insert into and a delete from each table the program writes
 // that the file holds, as its saves would: the engine compiles a table's triggers, and the
@@ -79,7 +85,7 @@ constexpr WrittenTable kWrittenTables[] = {{"LiquidFamily", true},
 void compileSaves(const SqliteConnection& db) {
     SqliteStatement held(db, "select 1 from sqlite_master where type = 'table' and "
                              "name = ? collate nocase");
-    for (const WrittenTable& table : kWrittenTables) {
+    for (const WrittenTable& table : writtenTables()) {
         held.reset();
         if (!held.bind(1, table.name).step()) {
             continue; // only the saves into it fail, each saying so
@@ -178,12 +184,44 @@ SqliteConnection SqliteConnection::openExisting(const std::string& path) {
     return c;
 }
 
+namespace {
+
+// True when the file at path begins with a byte other than 0: a journal whose header the
+// engine has not cleared, which the next opening plays back when no save holds it.
+bool startsWithData(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char first = 0;
+    return file.get(first) && first != 0;
+}
+
+// The journal of a stopped save that the connection played back. Holding the file alone, the
+// engine only clears the journal's header (it keeps the file for its next save) and removes it
+// at closing, but not while it reads a write-ahead log: the journal would stay, where the
+// program's own opening removes it. The file is held alone, in write-ahead-log mode from its
+// first read, so no other connection can be writing a journal of its own. A folder the program
+// may not write keeps it, cleared, as the engine cannot remove it there either.
+void removePlayedBackJournal(const SqliteConnection& c, const std::string& journal) noexcept {
+    try {
+        SqliteStatement mode(c, "pragma journal_mode");
+        if (mode.step() && mode.columnText(0) == "wal" && !startsWithData(journal)) {
+            std::error_code ignored;
+            std::filesystem::remove(journal, ignored);
+        }
+    } catch (...) {
+        // The journal stays, cleared: it holds nothing the file needs.
+    }
+}
+
+} // namespace
+
 SqliteConnection SqliteConnection::openInspector(const std::string& path) {
     std::error_code ec;
     // A log already there may hold the user's last saves: closing folds it into the file and
     // removes it unless told not to. A log the connection made itself is empty and goes with
     // it, as SQLite removes it only once no other connection uses the file.
     const bool logThere = std::filesystem::exists(path + "-wal", ec);
+    const std::string journal = path + "-journal";
+    const bool stoppedSave = startsWithData(journal);
     const auto open = [&] {
         SqliteConnection c = openWith(path, SQLITE_OPEN_READWRITE);
         if (logThere) {
@@ -203,9 +241,15 @@ SqliteConnection SqliteConnection::openInspector(const std::string& path) {
         try {
             c.readSchema();
             sqlite3_busy_timeout(c.handle(), kBusyTimeoutMs);
+            if (stoppedSave) {
+                removePlayedBackJournal(c, journal);
+            }
             return c;
         } catch (const SqliteError& e) {
             if ((e.code() & 0xff) != SQLITE_BUSY) {
+                if (stoppedSave) { // played back before the engine found what it refuses
+                    removePlayedBackJournal(c, journal);
+                }
                 throw;
             }
         }

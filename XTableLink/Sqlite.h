@@ -6,6 +6,7 @@
 // Values that come from a user are always bound, never spliced into statement text.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ bool isDatabaseFile(const std::string& path);
 SqliteError databaseNotFound();
 // True for that refusal, which names nothing of a file: there is none.
 bool isDatabaseNotFound(const SqliteError& refusal);
+
+// A table the program's saves write: they insert into it, and delete from it when `deleted`.
+struct WrittenTable {
+    const char* name;
+    bool deleted;
+};
+// Every table the program's saves write, with the saves the check at start compiles for each.
+std::span<const WrittenTable> writtenTables();
 
 // What keeps the program from using the file at a database path.
 enum class DatabaseFault {
@@ -65,7 +74,10 @@ struct DatabaseFileFault {
 // passes as it does at the gateway's opening. The check changes nothing and leaves beside the
 // file no more than the gateway's opening would: on a file nothing else has open and the
 // program may write, nothing new whatever it decides; a log already there stays as it is.
-// Only a journal left by a writer stopped mid-save is played back first, as any opening would.
+// Only a journal left by a writer stopped mid-save is played back first and removed, as the
+// gateway's opening does; in a folder the program may not write, where the engine can remove
+// nothing, its header is cleared where it lies, and the file then opens with every committed
+// save.
 DatabaseFileFault databaseFileFault(const std::string& path);
 
 // What the engine's refusal of a file says of it: an answer about access (busy, locked,
@@ -91,7 +103,8 @@ public:
     // nothing and never folding a write-ahead log that was there into the file. Where it may,
     // it holds the file alone, keeping the index of a log in memory, so it makes nothing beside
     // the file; a file another connection has open, or one the program may only read, it opens
-    // as openWriter does, sharing the log's index in its "-shm" file as the engine must.
+    // as openWriter does, sharing the log's index in its "-shm" file as the engine must. A
+    // journal of a stopped save is played back and removed, as openWriter's opening does.
     static SqliteConnection openInspector(const std::string& path);
     // Creates (or opens) a database file; used to build database files from scripts.
     static SqliteConnection create(const std::string& path);

@@ -3,7 +3,8 @@
 # file is there. A file that is there is the user's: their families, liquids and graphs
 # live in it, so the build never replaces it, not even when the shipped scripts change;
 # it says so in one line and leaves the choice to the user. The same goes for a file there
-# that is no database, which the line names as such.
+# that is no database, which the line names as such. A write-ahead log or a journal left beside
+# a missing file may hold what the file that was there needs: it is moved aside, never deleted.
 set(VORN_SHIPPED_DATABASE_STEP ${CMAKE_CURRENT_LIST_DIR}/ShippedDatabaseStep.cmake)
 
 function(vorn_shipped_database target)

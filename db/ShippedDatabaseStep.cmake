@@ -12,6 +12,7 @@ string(SHA256 scriptsHash "${hashes}")
 # CMake's EXISTS answers false for a file it may not read; the file system's own test does
 # not, so a database that cannot be read now (its rights) is kept like any other file.
 execute_process(COMMAND test -e ${DATABASE} RESULT_VARIABLE missing)
+get_filename_component(name ${DATABASE} NAME)
 if(missing)
     # Built under another name and then renamed, so a build that fails or is stopped
     # leaves no half-made database where the program looks for one.
@@ -24,14 +25,63 @@ if(missing)
         file(REMOVE ${fresh})
         message(FATAL_ERROR "Could not build ${DATABASE} from the shipped scripts")
     endif()
-    # A journal or write-ahead log beside the missing file belonged to the file that was
-    # removed (a writer stopped in the middle of a transaction leaves one). Left there, the
-    # engine would play it back into the new file at its first opening and spoil it.
-    file(REMOVE ${DATABASE}-journal ${DATABASE}-wal ${DATABASE}-shm)
+    # A write-ahead log or a journal beside the missing file belonged to the file that was
+    # moved away or removed. Left there, the engine would play it back into the new file at
+    # its first opening and spoil it. But it may hold that file's last saves (a log), or what
+    # takes a stopped save back out of it (a journal): one that holds anything is moved aside
+    # under a name that says whose it was, never deleted. The index of a log ("-shm") holds
+    # nothing the log does not.
+    foreach(suffix IN ITEMS -journal -wal)
+        set(log ${DATABASE}${suffix})
+        execute_process(COMMAND test -s ${log} RESULT_VARIABLE empty)
+        if(empty)
+            file(REMOVE ${log})
+            continue()
+        endif()
+        set(kept ${log}.of-the-earlier-${name})
+        set(number 1)
+        execute_process(COMMAND test -e ${kept} RESULT_VARIABLE free)
+        while(NOT free)
+            math(EXPR number "${number} + 1")
+            set(kept ${log}.of-the-earlier-${name}.${number})
+            execute_process(COMMAND test -e ${kept} RESULT_VARIABLE free)
+        endwhile()
+        file(RENAME ${log} ${kept} RESULT moveFailed)
+        if(moveFailed)
+            file(REMOVE ${fresh})
+            message(FATAL_ERROR "Could not build ${DATABASE}: ${log}, left by the earlier "
+                                "${name}, cannot be moved aside (${moveFailed}); move it out of "
+                                "its folder and build again.")
+        endif()
+        message("Moved ${log} to ${kept}: it lay beside no ${name}, and may hold what the "
+                "earlier ${name} needs (its last saves, or what takes back a save stopped "
+                "midway). To keep it, put it beside that file as that file's name followed by "
+                "\"${suffix}\" before anything opens the file.")
+    endforeach()
+    file(REMOVE ${DATABASE}-shm)
     file(RENAME ${fresh} ${DATABASE})
     file(WRITE ${STAMP} ${scriptsHash})
     message(STATUS "Built ${DATABASE} from the shipped scripts")
     return()
+endif()
+
+# The files beside the database that belong to it and may hold what it holds: its write-ahead
+# log and the journal of a stopped save. A line that advises moving the file names those that
+# hold anything, to be moved with it; moved alone, it would lack the saves in its log.
+set(together "")
+set(logs "")
+foreach(suffix IN ITEMS -journal -wal)
+    execute_process(COMMAND test -s ${DATABASE}${suffix} RESULT_VARIABLE empty)
+    if(NOT empty)
+        list(APPEND logs ${name}${suffix})
+    endif()
+endforeach()
+list(LENGTH logs count)
+if(count EQUAL 1)
+    set(together " together with the ${logs} beside it, which belongs to it,")
+elseif(count GREATER 1)
+    list(JOIN logs " and " logs)
+    set(together " together with the ${logs} beside it, which belong to it,")
 endif()
 
 # A file there that is no database is kept too (nothing the user put there is removed), but
@@ -60,8 +110,8 @@ else()
 endif()
 if(NOT fault STREQUAL "")
     message("Kept ${DATABASE} as it is, but it is no database (${fault}) and VORN cannot "
-            "use it; to take the shipped database instead, move it out of its folder and build "
-            "again.")
+            "use it; to take the shipped database instead, move it out of its folder${together} "
+            "and build again.")
     return()
 endif()
 
@@ -77,10 +127,10 @@ if("${made}" STREQUAL "")
     # so the notice below comes once, not at every build.
     file(WRITE ${STAMP} ${scriptsHash})
     message("Kept ${DATABASE} as it is (it is your database); to take the shipped database "
-            "instead, move that file out of its folder and build again (the moved file keeps "
-            "your data).")
+            "instead, move that file out of its folder${together} and build again (the moved "
+            "file keeps your data).")
 else()
     message("Kept ${DATABASE} as it is (the shipped database scripts have changed since it "
             "was made); to take the new shipped database instead, move that file out of its "
-            "folder and build again (the moved file keeps your data).")
+            "folder${together} and build again (the moved file keeps your data).")
 endif()

@@ -3,6 +3,8 @@
 #include "DatabaseBuilder.h"
 #include "Sqlite.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,8 +120,43 @@ void rewriteStoredSchema(const std::string& path, const std::string& name, const
         .run();
 }
 
-ReadOnlyFile::ReadOnlyFile(std::string path) : path_(std::move(path)) {
-    ::chmod(path_.c_str(), 0444);
+namespace {
+
+WritesRecorder* recorder = nullptr;
+
+int recordWrite(void*, int action, const char* table, const char*, const char*, const char*) {
+    const char* name = action == SQLITE_INSERT   ? "insert"
+                       : action == SQLITE_UPDATE ? "update"
+                       : action == SQLITE_DELETE ? "delete"
+                                                 : nullptr;
+    if (name != nullptr && recorder != nullptr && table != nullptr &&
+        std::string_view(table).substr(0, 7) != "sqlite_") {
+        recorder->record({name, table});
+    }
+    return SQLITE_OK;
+}
+
+// Runs for every connection opened while a recorder lives.
+int watchConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
+    sqlite3_set_authorizer(db, recordWrite, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+WritesRecorder::WritesRecorder() {
+    recorder = this;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+}
+
+WritesRecorder::~WritesRecorder() {
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+    recorder = nullptr;
+}
+
+ReadOnlyFile::ReadOnlyFile(std::string path)
+    : path_(std::move(path)), folder_(std::filesystem::is_directory(path_)) {
+    ::chmod(path_.c_str(), folder_ ? 0555 : 0444);
     immutable_ = ::geteuid() == 0 && setImmutable(true);
     made_ = ::geteuid() != 0 || immutable_;
 }
@@ -128,7 +165,7 @@ ReadOnlyFile::~ReadOnlyFile() {
     if (immutable_) {
         setImmutable(false);
     }
-    ::chmod(path_.c_str(), 0644);
+    ::chmod(path_.c_str(), folder_ ? 0755 : 0644);
 }
 
 bool ReadOnlyFile::setImmutable(bool on) const {
@@ -144,6 +181,42 @@ bool ReadOnlyFile::setImmutable(bool on) const {
     }
     ::close(fd);
     return done;
+}
+
+void copyStoppedMidSave(const std::string& path, const std::vector<std::string>& copies) {
+    SqliteConnection writer = SqliteConnection::openExisting(path);
+    writer.execute("pragma cache_size = 1"); // pages reach the file before the commit
+    SqliteTransaction save(writer);
+    SqliteStatement insert(writer, "insert into LiquidFamily (LiquidFamilyName) values (?)");
+    for (int i = 0; i < 2000; ++i) {
+        insert.bind(1, "Family " + std::to_string(i)).run();
+        insert.reset();
+    }
+    constexpr auto replace = std::filesystem::copy_options::overwrite_existing;
+    for (const std::string& copy : copies) {
+        std::filesystem::copy_file(path, copy, replace);
+        std::filesystem::copy_file(path + "-journal", copy + "-journal", replace);
+    }
+}
+
+std::string copyWithSaveInLog(const std::string& source, const std::string& path,
+                              const std::function<void(const std::string&)>& change) {
+    const std::string writing = path + ".writing";
+    constexpr auto replace = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(source, writing, replace);
+    useWriteAheadLog(writing);
+    if (change) {
+        change(writing);
+    }
+    {
+        const SqliteConnection writer = SqliteConnection::openExisting(writing);
+        SqliteStatement(writer, "insert into LiquidFamily (LiquidFamilyName) values ('In the log')")
+            .run();
+        std::filesystem::copy_file(writing, path, replace);
+        std::filesystem::copy_file(writing + "-wal", path + "-wal", replace);
+    }
+    std::filesystem::remove(writing);
+    return path;
 }
 
 void useWriteAheadLog(const std::string& path) {

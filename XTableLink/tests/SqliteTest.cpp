@@ -247,20 +247,13 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
     const std::string byteLogged = tooShort("check-byte-logged.db", "S");
 
     const std::string stopped = testDatabasePath("check-stopped.db");
-    {
-        SqliteConnection writer = SqliteConnection::openExisting(sound);
-        writer.execute("pragma cache_size = 1"); // pages reach the file before the commit
-        SqliteTransaction save(writer);
-        SqliteStatement insert(writer, "insert into LiquidFamily (LiquidFamilyName) values (?)");
-        for (int i = 0; i < 2000; ++i) {
-            insert.bind(1, "Family " + std::to_string(i)).run();
-            insert.reset();
-        }
-        // What the writer leaves when it is stopped here: the file half-changed and the
-        // journal that takes it back.
-        std::filesystem::copy_file(sound, stopped);
-        std::filesystem::copy_file(sound + "-journal", stopped + "-journal");
-    }
+    // The same with a write-ahead log beside it that holds a save made on the file as last
+    // saved: the engine plays the journal back before it reads the log.
+    const std::string stoppedLogged = testDatabasePath("check-stopped-logged.db");
+    const std::string logSource =
+        copyWithSaveInLog(sound, testDatabasePath("check-stopped-logged-source.db"));
+    std::filesystem::rename(logSource + "-wal", stoppedLogged + "-wal");
+    copyStoppedMidSave(sound, {stopped, stoppedLogged});
 
     struct Case {
         std::string path;
@@ -287,19 +280,20 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
         {logHeld, DatabaseFault::NoFault, ""},
         {emptyLogged, DatabaseFault::NoDatabase, "it is empty"},
         {byteLogged, DatabaseFault::NoDatabase, "it is too short to be a database"},
-        {stopped, DatabaseFault::NoFault, ""}};
+        {stopped, DatabaseFault::NoFault, ""},
+        {stoppedLogged, DatabaseFault::NoFault, ""}};
     for (const Case& c : cases) {
         const std::string before = fileBytes(c.path);
-        const auto besideBefore = sideFiles(c.path);
+        auto besideBefore = sideFiles(c.path);
         const DatabaseFileFault fault = databaseFileFault(c.path);
         EXPECT_EQ(fault.kind, c.kind) << c.path;
         EXPECT_EQ(fault.reason, c.reason) << c.path;
-        if (c.path != stopped) {
+        if (c.path != stopped && c.path != stoppedLogged) {
             EXPECT_TRUE(fileBytes(c.path) == before) << c.path << " changed";
-            EXPECT_TRUE(sideFiles(c.path) == besideBefore) << c.path << ": a file beside it";
-        } else {
-            EXPECT_TRUE(sideFiles(c.path).empty()) << "the journal is played back";
+        } else { // as any opening leaves it: the journal played back and gone
+            besideBefore.erase("-journal");
         }
+        EXPECT_TRUE(sideFiles(c.path) == besideBefore) << c.path << ": a file beside it";
     }
     const auto count = [](const std::string& path) {
         const SqliteConnection played = SqliteConnection::openExisting(path);
@@ -308,6 +302,7 @@ TEST(DatabaseFileFaultTest, ChecksWithoutWritingAndPlaysBackAStoppedSave) {
     };
     EXPECT_EQ(count(stopped), 5) << "as last saved";
     EXPECT_EQ(count(logHeld), 6) << "the save in the log";
+    EXPECT_EQ(count(stoppedLogged), 6) << "as last saved, with the save in the log";
 }
 
 // The names of the files that lie beside a database file.
@@ -368,6 +363,9 @@ TEST(DatabaseFileFaultTest, FileSharedOrReadOnlyIsCheckedAsTheGatewayOpensIt) {
         }
         return path;
     };
+    // Only the cases of a file the program may only read need the file system to keep root from
+    // writing a file; the others run wherever it cannot.
+    bool readOnlyMade = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
@@ -386,7 +384,8 @@ TEST(DatabaseFileFaultTest, FileSharedOrReadOnlyIsCheckedAsTheGatewayOpensIt) {
             const ReadOnlyFile readOnly(path);
             const ReadOnlyFile twinReadOnly(twin);
             if (!readOnly.made() || !twinReadOnly.made()) {
-                GTEST_SKIP() << "the file system cannot keep root from writing a file";
+                readOnlyMade = false;
+                continue;
             }
             const std::string log = fileBytes(path + "-wal");
             const DatabaseFileFault fault = databaseFileFault(path);
@@ -400,6 +399,10 @@ TEST(DatabaseFileFaultTest, FileSharedOrReadOnlyIsCheckedAsTheGatewayOpensIt) {
             EXPECT_TRUE(
                 std::includes(gatewayLeft.begin(), gatewayLeft.end(), left.begin(), left.end()));
         }
+    }
+    if (!readOnlyMade) {
+        GTEST_SKIP() << "the file system cannot keep root from writing a file: the cases of a "
+                        "file the program may only read did not run";
     }
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -322,14 +323,44 @@ std::int64_t count(const SqliteConnection& db, const std::string& sql) {
     return select.step() ? select.columnInt64(0) : -1;
 }
 
+// The line of the build that names a log it moved aside, and the name it took.
+std::string movedAsideLine(const fs::path& log, const fs::path& kept, const char* suffix) {
+    return "Moved " + log.string() + " to " + kept.string() +
+           ": it lay beside no vorn.db, and may hold what the earlier vorn.db needs (its last "
+           "saves, or what takes back a save stopped midway). To keep it, put it beside that "
+           "file as that file's name followed by \"" +
+           suffix + "\" before anything opens the file.";
+}
+
+std::int64_t familiesOf(const fs::path& database) {
+    const SqliteConnection db = SqliteConnection::openExisting(database.string());
+    return count(db, "select count(*) from LiquidFamily");
+}
+
+// The new database is whole and holds the shipped rows only.
+void expectShipped(const fs::path& database, std::int64_t families) {
+    try {
+        const SqliteConnection db = SqliteConnection::openExisting(database.string());
+        SqliteStatement check(db, "pragma integrity_check");
+        ASSERT_TRUE(check.step());
+        EXPECT_EQ(check.columnText(0), "ok");
+        EXPECT_EQ(count(db, "select count(*) from LiquidFamily"), families);
+        EXPECT_EQ(count(db, "select count(*) from PipeElement"), 39);
+    } catch (const SqliteError& e) {
+        FAIL() << "the new database cannot be read: " << e.what();
+    }
+}
+
+// The journal of a writer stopped midway stays beside the file the user moves away, and the
+// build makes the new file: the journal is no part of the new file, nor is it lost, since the
+// moved file needs it to take the stopped save back.
 TEST_F(RealDatabaseTargetTest, DatabaseMadeAfterAWriterWasKilledIsWhole) {
     const Outcome first = build();
     ASSERT_EQ(first.status, 0) << first.output;
-    std::int64_t shippedFamilies = 0;
+    const std::int64_t shippedFamilies = familiesOf(database);
     {
-        SqliteConnection db = SqliteConnection::openExisting(database.string());
-        shippedFamilies = count(db, "select count(*) from LiquidFamily");
         // The user's own families, stored before.
+        SqliteConnection db = SqliteConnection::openExisting(database.string());
         SqliteTransaction transaction(db);
         SqliteStatement insert(db, "insert into LiquidFamily (LiquidFamilyName, "
                                    "GeneralInformation) values ('Mine', ?)");
@@ -343,22 +374,112 @@ TEST_F(RealDatabaseTargetTest, DatabaseMadeAfterAWriterWasKilledIsWhole) {
     killWriterInTransaction(database);
     const fs::path journal = database.string() + "-journal";
     ASSERT_TRUE(fs::exists(journal));
+    const std::string journalBytes = fileBytes(journal);
 
-    // The file goes (the user moved it away, or a crash left it unusable) and the build runs.
-    fs::remove(database);
+    // The user moves the file away (the advice of a refusal) and builds.
+    const fs::path moved = database.string() + ".mine";
+    fs::rename(database, moved);
     const Outcome again = build();
     ASSERT_EQ(again.status, 0) << again.output;
+    const fs::path kept = journal.string() + ".of-the-earlier-vorn.db";
     EXPECT_FALSE(fs::exists(journal));
-    try {
-        const SqliteConnection db = SqliteConnection::openExisting(database.string());
-        SqliteStatement check(db, "pragma integrity_check");
-        ASSERT_TRUE(check.step());
-        EXPECT_EQ(check.columnText(0), "ok");
-        EXPECT_EQ(count(db, "select count(*) from LiquidFamily"), shippedFamilies);
-        EXPECT_EQ(count(db, "select count(*) from PipeElement"), 39);
-    } catch (const SqliteError& e) {
-        FAIL() << "the new database cannot be read: " << e.what();
+    EXPECT_TRUE(fileBytes(kept) == journalBytes) << again.output;
+    EXPECT_NE(again.output.find(movedAsideLine(journal, kept, "-journal")), std::string::npos)
+        << again.output;
+    expectShipped(database, shippedFamilies);
+
+    // Put back beside the moved file, it takes the stopped save out of it.
+    fs::rename(kept, moved.string() + "-journal");
+    EXPECT_EQ(familiesOf(moved), shippedFamilies + 40);
+}
+
+// The write-ahead log of a file the user moved away holds its last saves: the build moves it
+// aside under a name that does not take the place of one it moved before, and the moved file
+// reads them again once the log is back beside it. An empty journal, which holds nothing, and
+// the index of the log go.
+TEST_F(RealDatabaseTargetTest, LogOfAMovedDatabaseIsKeptAsideWithItsSaves) {
+    const Outcome first = build();
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::int64_t shippedFamilies = familiesOf(database);
+    // VORN stopped after a save that is still in the log alone; the user moved the file away
+    // without it.
+    const fs::path moved = copyWithSaveInLog(database.string(), (root / "moved.db").string());
+    const fs::path log = database.string() + "-wal";
+    fs::rename(moved.string() + "-wal", log);
+    std::ofstream(database.string() + "-shm") << "the index of the log";
+    fs::remove(database);
+    std::ofstream(database.string() + "-journal").flush();
+    const fs::path earlier = log.string() + ".of-the-earlier-vorn.db";
+    std::ofstream(earlier) << "moved aside by an earlier build";
+    const std::string logBytes = fileBytes(log);
+    ASSERT_GT(logBytes.size(), 0u);
+
+    const Outcome again = build();
+    ASSERT_EQ(again.status, 0) << again.output;
+    const fs::path kept = earlier.string() + ".2";
+    EXPECT_TRUE(fileBytes(kept) == logBytes) << again.output;
+    EXPECT_EQ(fileBytes(earlier), "moved aside by an earlier build");
+    EXPECT_NE(again.output.find(movedAsideLine(log, kept, "-wal")), std::string::npos)
+        << again.output;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        EXPECT_FALSE(fs::exists(database.string() + suffix)) << suffix;
     }
+    EXPECT_EQ(again.output.find("-journal"), std::string::npos) << again.output;
+    expectShipped(database, shippedFamilies);
+
+    EXPECT_EQ(familiesOf(moved), shippedFamilies);
+    fs::rename(kept, moved.string() + "-wal");
+    EXPECT_EQ(familiesOf(moved), shippedFamilies + 1) << "the save in the log";
+}
+
+// A file kept beside its log, or its journal, is named with them in the build's line, to be
+// moved together.
+TEST_F(RealDatabaseTargetTest, KeptFileIsNamedWithTheLogsThatBelongToIt) {
+    struct Case {
+        std::string bytes;
+        std::vector<const char*> logs;
+        std::string advice;
+    };
+    const Case cases[] = {
+        {"",
+         {"-wal"},
+         " as it is, but it is no database (it is empty) and VORN cannot use it; to take the "
+         "shipped database instead, move it out of its folder together with the vorn.db-wal "
+         "beside it, which belongs to it, and build again."},
+        {std::string(4096, '\x5a'),
+         {"-journal", "-wal"},
+         " as it is, but it is no database (it is not an SQLite database) and VORN cannot use "
+         "it; to take the shipped database instead, move it out of its folder together with the "
+         "vorn.db-journal and vorn.db-wal beside it, which belong to it, and build again."}};
+    for (const Case& c : cases) {
+        std::ofstream(database, std::ios::binary | std::ios::trunc) << c.bytes;
+        for (const char* suffix : c.logs) {
+            std::ofstream(database.string() + suffix, std::ios::binary) << "saves";
+        }
+        const Outcome outcome = build();
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find("Kept " + database.string() + c.advice), std::string::npos)
+            << outcome.output;
+        for (const char* suffix : c.logs) {
+            EXPECT_EQ(fileBytes(database.string() + suffix), "saves");
+        }
+        EXPECT_EQ(fileBytes(database), c.bytes);
+    }
+    // A database of the user's, built before, with its log.
+    fs::remove(database);
+    for (const char* suffix : {"-journal", "-wal"}) {
+        fs::remove(database.string() + suffix);
+    }
+    SqliteConnection::create(database.string()).execute("create table Mine (Note text)");
+    std::ofstream(database.string() + "-wal", std::ios::binary) << "saves";
+    const Outcome outcome = build();
+    EXPECT_NE(outcome.output.find("Kept " + database.string() +
+                                  " as it is (it is your database); to take the shipped "
+                                  "database instead, move that file out of its folder together "
+                                  "with the vorn.db-wal beside it, which belongs to it, and "
+                                  "build again (the moved file keeps your data)."),
+              std::string::npos)
+        << outcome.output;
 }
 
 } // namespace

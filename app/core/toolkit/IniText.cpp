@@ -3,14 +3,18 @@
 #include <QList>
 #include <QMap>
 
+#include <algorithm>
+
 namespace vorn {
 
 namespace {
 
-// A section header or a key's line of an INI file.
+// A line of an INI file: a section header, a key's line, or a line QSettings skips (a
+// comment, a line without "=").
 struct IniLine {
     QString section; // as QSettings names it: empty for "[General]"
-    QString key;     // empty on a section header
+    QString key;     // empty but on a key's line
+    bool header = false;
     qsizetype begin = 0;
     qsizetype end = 0; // the line break that ends the line (or the file's end), past a comment
     qsizetype valueBegin = 0; // the value, without the blanks around it
@@ -92,6 +96,7 @@ QList<IniLine> iniLines(const QByteArray& data) {
         const QByteArrayView text = QByteArrayView(data).sliced(line.begin, content - line.begin);
         if (text.startsWith('[')) {
             section = sectionName(text);
+            line.header = true;
         } else if (equals >= 0) {
             line.key = iniName(text.first(equals - line.begin));
             line.valueBegin = equals + 1;
@@ -102,8 +107,6 @@ QList<IniLine> iniLines(const QByteArray& data) {
             while (line.valueEnd > line.valueBegin && isBlank(data[line.valueEnd - 1])) {
                 --line.valueEnd;
             }
-        } else {
-            continue; // a comment, or a line QSettings skips
         }
         line.section = section;
         lines.append(line);
@@ -157,7 +160,8 @@ QByteArray withLineAfter(const QByteArray& data, qsizetype end, const QByteArray
     return result;
 }
 
-// The new line of a key in a section the file already has: after the section's last line,
+// The new line of a key in a section the file already has: after the section's last line, a
+// comment or a line QSettings skips too, so that it ends the section as the user sees it;
 // else after its header. The last line of a file may open a double quote it never closes
 // (a hand-written ZEMSizing="/home/u/a.xlsx) or end in a backslash: both take what follows
 // into their value, so a line placed after them would never be read.
@@ -175,7 +179,7 @@ QList<QByteArray> placesInSection(const QByteArray& before, const QList<IniLine>
     if (last != nullptr) {
         places.append(withLineAfter(before, last->end, entryLine));
     }
-    if (first != nullptr && first->key.isEmpty()) {
+    if (first != nullptr && first->header) {
         places.append(withLineAfter(before, first->end, entryLine));
     }
     return places;
@@ -194,7 +198,10 @@ QList<QByteArray> placesInNewSection(const QByteArray& before, const QList<IniLi
         }
         atEnd += '\n';
     }
-    const bool generalFirst = !lines.isEmpty() && !lines.front().key.isEmpty();
+    const auto firstRead = std::find_if(lines.cbegin(), lines.cend(), [](const IniLine& line) {
+        return line.header || !line.key.isEmpty();
+    });
+    const bool generalFirst = firstRead != lines.cend() && !firstRead->header;
     QByteArray atTop = before;
     atTop.insert(textBegin(before), section + (generalFirst ? "[General]\n" : "\n"));
     return {atEnd + section, atTop};
@@ -214,7 +221,7 @@ QByteArray withIniEntryOf(const QByteArray& before, const QByteArray& after, con
     const QByteArray entryLine = bytesOf(after, entry->begin, entry->end);
     QByteArray headerLine = "[General]";
     for (auto line = written.crbegin(); line != written.crend(); ++line) {
-        if (line->key.isEmpty() && line->begin < entry->begin && line->section == entry->section) {
+        if (line->header && line->begin < entry->begin && line->section == entry->section) {
             headerLine = bytesOf(after, line->begin, line->end);
             break;
         }

@@ -3,13 +3,20 @@
 #include "LiquidDatabaseWriter.h"
 #include "CDataMapper.h"
 #include "Declaration.h"
+#include "FlexGrid.h"
 #include "Sqlite.h"
+#include "TestDatabase.h"
 #include "TestHooks.h"
 #include "WriterDatabaseTest.h"
 #include "frmAddLiquid.h"
+#include "frmAddLiquidFamily.h"
+#include "frmAddViscosityGraph.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vorn {
 namespace {
@@ -99,6 +106,47 @@ TEST_F(LiquidDatabaseWriterTest, GraphIsStoredWithItsReferenceAndPoints) {
     EXPECT_EQ(messages.texts().back(), kTransactionFailedMessage);
     EXPECT_EQ(rows("ClientReferenceId='REF-4'", "ClientReference"), -1);
     EXPECT_EQ(rows("", "ViscosityGraph"), 2);
+}
+
+// The check at start compiles the saves of every table the program writes, so that a trigger
+// that would stop one is named at start, not when the user saves. Every write of the add
+// dialogs and the graph editor (a new graph, and one whose points are replaced) goes to a
+// table of that list, a delete only where the list compiles deletes.
+TEST_F(LiquidDatabaseWriterTest, EverySaveOfTheDialogsIsOneTheStartCheckCompiles) {
+    const WritesRecorder recorder;
+    frmAddLiquidFamily family;
+    family.txtLiquidFamilyName->setText("Glycols");
+    family.btnSave_Click();
+    frmAddLiquid liquid;
+    liquid.setLiquidFamilyId(1);
+    liquid.setInputText("txtLiquidName", "Ethylene glycol");
+    liquid.cbIsNewtonian->setCurrentIndex(0);
+    liquid.btnSave_Click();
+    for (const char* name : {"New graph", "Milk chocolate at 40 °C"}) { // liquid 5 has the second
+        frmAddViscosityGraph editor;
+        editor.setLiquid(5, "liquid");
+        editor.txtViscosityGraphName->setText(QString::fromUtf8(name));
+        editor.txtClientReference->setText("REF-9");
+        editor.grid()->setTextMatrix(1, 1, "10");
+        editor.grid()->setTextMatrix(1, 2, "500");
+        editor.btnSave_Click();
+    }
+    EXPECT_EQ(rows("LiquidFamilyName='Glycols'", "LiquidFamily"), 1);
+    EXPECT_EQ(rows("LiquidName='Ethylene glycol'", "Liquid"), 1);
+    EXPECT_EQ(rows("LiquidId=5", "ViscosityGraph"), 2);
+    EXPECT_EQ(rows("ViscosityGraphId=1", "ViscosityCoord"), 1) << "the points replaced";
+
+    ASSERT_FALSE(recorder.writes().empty());
+    const std::span<const WrittenTable> compiled = writtenTables();
+    for (const WritesRecorder::Write& write : recorder.writes()) {
+        const auto listed = std::find_if(compiled.begin(), compiled.end(), [&](const auto& t) {
+            return QString(t.name).compare(QString::fromStdString(write.table),
+                                           Qt::CaseInsensitive) == 0;
+        });
+        EXPECT_TRUE(listed != compiled.end() &&
+                    (write.action == "insert" || (write.action == "delete" && listed->deleted)))
+            << write.action << " " << write.table << " is no save the check at start compiles";
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -244,6 +245,60 @@ TEST_F(StartUpTest, FileThatIsNoDatabaseIsNamedAndLeftAsItIs) {
     }
 }
 
+// A refused file beside which a write-ahead log holds its last saves, or a journal lies, is
+// named with them, so that they are moved together and the moved file keeps what it holds; an
+// empty one holds nothing and is not named. The check leaves every one of them as it was.
+TEST_F(StartUpTest, RefusedFileIsNamedWithTheLogsBesideIt) {
+    const std::string emptyLogged = copyWithSaveInLog(dbPath, testDatabasePath("empty-logged.db"));
+    std::ofstream(emptyLogged, std::ios::binary | std::ios::trunc).flush();
+    std::ofstream(emptyLogged + "-journal", std::ios::binary).flush();
+    const std::string damagedLogged =
+        copyWithSaveInLog(dbPath, testDatabasePath("damaged-logged.db"), [](const std::string& p) {
+            spoilFirstIndexEntry(p, "ViscosityGraphByLiquid");
+        });
+    const std::string noise = testDatabasePath("noise-logged.db");
+    std::ofstream(noise, std::ios::binary) << std::string(4096, '\x5a');
+    // A journal whose header is cleared, as one kept between saves is.
+    std::ofstream(noise + "-journal", std::ios::binary) << std::string(512, '\0');
+    std::ofstream(noise + "-wal", std::ios::binary) << std::string(100, '\x5a');
+    struct Case {
+        std::string path;
+        std::string reason;
+        std::vector<std::string> named; // the logs named with it
+    };
+    const Case cases[] = {
+        {emptyLogged, "it is empty", {"-wal"}},
+        {damagedLogged, "row 1 missing from index ViscosityGraphByLiquid", {"-wal"}},
+        {noise, "file is not a database", {"-journal", "-wal"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::map<std::string, std::string> before;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            if (std::filesystem::exists(c.path + suffix)) {
+                before[suffix] = fileBytes(c.path + suffix);
+            }
+        }
+        messages.messages.clear();
+        EXPECT_EQ(start("1", c.path), StartUp::NoDatabase);
+        const std::string name = std::filesystem::path(c.path).filename().string();
+        std::string named;
+        for (const std::string& suffix : c.named) {
+            named += (named.empty() ? "" : " and ") + name + suffix;
+        }
+        EXPECT_EQ(messageTexts(),
+                  std::vector<std::string>{
+                      "VORN cannot use " + c.path + " as its database: " + c.reason +
+                      ". To take the shipped database, move it out of its folder together with "
+                      "the " +
+                      named + " beside it, which " + (c.named.size() == 1 ? "belongs" : "belong") +
+                      " to it, and build again; the moved file keeps what it still holds."});
+        for (const auto& [suffix, bytes] : before) {
+            EXPECT_TRUE(fileBytes(c.path + suffix) == bytes) << suffix << " changed";
+        }
+        EXPECT_FALSE(std::filesystem::exists(c.path + "-shm"));
+    }
+}
+
 // A file that another program holds past the busy timeout may be whole: the start names it and
 // the reason, advises nothing that removes it and ends as it does without a database. Once the
 // other program lets go, the same file starts.
@@ -291,6 +346,51 @@ TEST_F(StartUpTest, LoggedDatabaseStartsSharedOrReadOnly) {
     EXPECT_EQ(start("1", path), StartUp::Running);
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(oDataMapper->getRecord("", "PumpFamily")->getNumberOfRows(), 4);
+}
+
+// In a folder VORN may not write, the engine can make and remove nothing beside the file. A
+// journal that a stopped save left beside a file VORN may write is played back by the check,
+// which can only clear its header where it lies: the file starts with every committed save,
+// where an opening alone fails there. A write-ahead-log file with its log but without the
+// log's index is refused, with the advice to check the rights: the engine cannot make the
+// index there. Nothing beside either file is lost.
+TEST_F(StartUpTest, FolderVornMayNotWrite) {
+    const std::string folder = testDatabasePath("read-only-folder");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string stopped = folder + "/stopped.db";
+    const std::string twin = folder + "/stopped-twin.db";
+    copyStoppedMidSave(dbPath, {stopped, twin});
+    const std::string logged = copyWithSaveInLog(dbPath, folder + "/logged.db");
+    const std::string log = fileBytes(logged + "-wal");
+    const ReadOnlyFile readOnly(folder);
+    if (!readOnly.made()) {
+        GTEST_SKIP() << "the file system cannot keep root from writing into a folder";
+    }
+
+    try {
+        SqliteConnection::openWriter(twin);
+        ADD_FAILURE() << "an opening alone played the journal back";
+    } catch (const SqliteError& e) {
+        EXPECT_STREQ(e.what(), "disk I/O error");
+    }
+    ASSERT_EQ(start("1", stopped), StartUp::Running);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(oDataMapper->getRecord("", "LiquidFamily")->getNumberOfRows(), 5) << "as last saved";
+    const std::string journal = fileBytes(stopped + "-journal");
+    EXPECT_TRUE(!journal.empty() && journal.find_first_not_of('\0', 0) >= 28)
+        << "the journal's header is cleared where it lies";
+    window->close();
+
+    messages.messages.clear();
+    EXPECT_EQ(start("1", logged), StartUp::NoDatabase);
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"VORN cannot use " + logged +
+                                       " as its database: unable to open database file. Close "
+                                       "any other program that uses it, check that you may read "
+                                       "and write it, and start VORN again."});
+    EXPECT_TRUE(fileBytes(logged + "-wal") == log) << "the log changed";
+    EXPECT_FALSE(std::filesystem::exists(logged + "-shm"));
 }
 
 TEST_F(StartUpTest, UnreadableSettingTakesTheFailurePath) {

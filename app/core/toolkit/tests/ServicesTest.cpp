@@ -213,11 +213,27 @@ TEST(Settings, AValueStoredAfterALineThatOpensAQuoteReadsBack) {
     }
 }
 
+// A hand-written file as the first start leaves it: the measurement system stored in it is
+// `stored` and reads back in the next run, as does the key of `section` written by hand
+// ("(none)": absent); a second store of the same value leaves the file as it is.
+void expectSystemStoredAs(const QString& config, const QByteArray& handWritten,
+                          const std::string& stored, const QString& section, const QString& key,
+                          const std::string& value) {
+    const QString file = writeVornSettings(handWritten);
+    EXPECT_EQ(readSetting("VORN", section, key, "(none)").toStdString(), value);
+    saveSetting("VORN", "Measurement", "System", "1");
+    EXPECT_EQ(fileBytes(file).toStdString(), stored);
+    EXPECT_EQ(readInANewProcess(config, "Measurement", "System").toStdString(), "1");
+    EXPECT_EQ(readInANewProcess(config, section, key).toStdString(), value);
+    saveSetting("VORN", "Measurement", "System", "1");
+    EXPECT_EQ(fileBytes(file).toStdString(), stored);
+    EXPECT_EQ(readSetting("VORN", "Measurement", "System").toStdString(), "1");
+}
+
 // A file the INI rules call malformed (it begins with a byte-order mark, as some editors save,
 // has a line without "=", or a "[" never closed) is read all the same: the mark is skipped, so
 // is the line, and the "[" names its section by the rest of its line. Storing a setting in it
-// changes only that line, and the value reads back in the next run; a second store of the
-// same value leaves the file as it is.
+// changes only that line, and the value reads back in the next run.
 TEST(Settings, AFileTheIniRulesCallMalformedKeepsItsLines) {
     const QString config = testConfigFolder();
     ASSERT_FALSE(config.isEmpty());
@@ -248,15 +264,34 @@ TEST(Settings, AFileTheIniRulesCallMalformedKeepsItsLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handWritten);
-        const QString file = writeVornSettings(c.handWritten);
-        EXPECT_EQ(readSetting("VORN", c.section, c.key, "(none)").toStdString(), c.value);
-        saveSetting("VORN", "Measurement", "System", "1");
-        EXPECT_EQ(fileBytes(file).toStdString(), c.stored);
-        EXPECT_EQ(readInANewProcess(config, "Measurement", "System").toStdString(), "1");
-        EXPECT_EQ(readInANewProcess(config, c.section, c.key).toStdString(), c.value);
-        saveSetting("VORN", "Measurement", "System", "1");
-        EXPECT_EQ(fileBytes(file).toStdString(), c.stored);
-        EXPECT_EQ(readSetting("VORN", "Measurement", "System").toStdString(), "1");
+        expectSystemStoredAs(config, c.handWritten, c.stored, c.section, c.key, c.value);
+    }
+}
+
+// A setting the file lacks gets a line of its own at the end of its section: after its last
+// line, which may be a comment or a line the INI rules skip, never between the header and the
+// lines written below it.
+TEST(Settings, AMissingSettingEndsItsSectionAfterItsComments) {
+    const QString config = testConfigFolder();
+    ASSERT_FALSE(config.isEmpty());
+    struct Case {
+        const char* handWritten;
+        const char* stored;
+        const char* other; // the value of Measurement/Other written by hand
+    };
+    const Case cases[] = {
+        {"[Measurement]\n; chosen at the plant\n[Links]\nZEMSizing=/home/u/a.xlsx\n",
+         "[Measurement]\n; chosen at the plant\nSystem=1\n[Links]\nZEMSizing=/home/u/a.xlsx\n",
+         "(none)"},
+        {"[Measurement]\r\nOther=2\r\n; ask the plant first\r\n\r\n[Links]\r\n",
+         "[Measurement]\r\nOther=2\r\n; ask the plant first\r\nSystem=1\r\n\r\n[Links]\r\n", "2"},
+        {"[Measurement]\nkept for later", "[Measurement]\nkept for later\nSystem=1", "(none)"},
+        {"[Measurement]\nOther=3\n; a comment never opens a quote \"\n",
+         "[Measurement]\nOther=3\n; a comment never opens a quote \"\nSystem=1\n", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handWritten);
+        expectSystemStoredAs(config, c.handWritten, c.stored, "Measurement", "Other", c.other);
     }
 }
 
