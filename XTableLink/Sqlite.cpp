@@ -39,6 +39,18 @@ bool isDatabaseNotFound(const SqliteError& refusal) {
            std::string_view(refusal.what()) == kDatabaseNotFound;
 }
 
+std::span<const WrittenTable> writtenTables() {
+    // The add dialogs insert into these tables, and the deletes of the liquids tree and the
+    // graph editor's replacing of points delete from them (a family's liquids, graphs and
+    // points go with it through the foreign keys).
+    static constexpr WrittenTable kWrittenTables[] = {{"LiquidFamily", true},
+                                                      {"Liquid", true},
+                                                      {"ViscosityGraph", true},
+                                                      {"ViscosityCoord", true},
+                                                      {"ClientReference", false}};
+    return kWrittenTables;
+}
+
 namespace {
 
 // The first line of the engine's full check: "" when it finds the file sound. The answer
@@ -60,23 +72,6 @@ std::string firstDamageFound(const SqliteConnection& db) {
     }
     return {};
 }
-
-// The add dialogs insert into these tables, and the deletes of the liquids tree and the graph
-// editor's replacing of points delete from them (a family's liquids, graphs and points go
-// with it through the foreign keys).
-constexpr WrittenTable kWrittenTables[] = {{"LiquidFamily", true},
-                                           {"Liquid", true},
-                                           {"ViscosityGraph", true},
-                                           {"ViscosityCoord", true},
-                                           {"ClientReference", false}};
-
-} // namespace
-
-std::span<const WrittenTable> writtenTables() {
-    return kWrittenTables;
-}
-
-namespace {
 
 // Compiles, without running, an insert into and a delete from each table the program writes
 // that the file holds, as its saves would: the engine compiles a table's triggers, and the

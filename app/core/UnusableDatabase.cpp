@@ -34,14 +34,14 @@ QString unusableDatabaseMessage(const std::string& path, const DatabaseFileFault
                       "write it, and start VORN again.";
     }
     // Moved without its log, the file would lack the saves the log holds.
-    if (const QStringList logs = logsBeside(path); !logs.isEmpty()) {
-        return head + QString("To take the shipped database, move it out of its folder together "
-                              "with the %1 beside it, which %2 to it, and build again; the moved "
-                              "file keeps what it still holds.")
-                          .arg(logs.join(" and "), logs.size() == 1 ? "belongs" : "belong");
-    }
-    return head + "To take the shipped database, move it out of its folder and build again; "
-                  "the moved file keeps what it still holds.";
+    const QStringList logs = logsBeside(path);
+    const QString together =
+        logs.isEmpty() ? QString()
+                       : QString(" together with the %1 beside it, which %2 to it,")
+                             .arg(logs.join(" and "), logs.size() == 1 ? "belongs" : "belong");
+    return head + QString("To take the shipped database, move it out of its folder%1 and build "
+                          "again; the moved file keeps what it still holds.")
+                      .arg(together);
 }
 
 QString databaseRefusalMessage(const std::string& path, const SqliteError& refusal) {
