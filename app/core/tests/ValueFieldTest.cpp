@@ -100,6 +100,8 @@ TEST(ValueFieldRules, DisplayRule) {
         {-3, "-3"},
         {0, "0"},
         {501.4, "501"},
+        // 20 °C shown in °K snaps to "293"; that figure is the value, so back in °C it is 19.85.
+        {textToNumber(unitValueText(20 + 273.15)).value() - 273.15, "19.85"},
         // Where 5 decimals would move a value by 0.1 % or more: 6 significant digits.
         {0.0000049, "4.9E-06"},
         {-0.0000049, "-4.9E-06"},
