@@ -37,7 +37,7 @@ TEST(Rounding, ShownFiguresKeepTheirValue) {
         {1.0 / 60000, 5, 1.66667e-05},       // 2E-05 would be 20 % off
         {0.0000049, 5, 4.9e-06},             // 0 would be no value at all
         {-0.0000049, 5, -4.9e-06},           // a negative one as well
-        {4e-07, 6, 4e-07},                   //
+        {4e-07, 6, 4e-07},                   // 0.4 cSt in m2/s: 6 decimals would give 0
         {1e-300, 5, 1e-300},                 // tiny
         {1.23456789e300, 5, 1.23456789e300}, // too large to carry decimals: unchanged
         {0, 5, 0},
